@@ -1,0 +1,24 @@
+#include "engine/base/type_name.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace Engine
+{
+
+std::string FullTypeName(const std::type_info& type)
+{
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type)
+{
+    const std::string name = FullTypeName(type);
+    const size_t scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+} // namespace Engine

@@ -1,0 +1,96 @@
+#include "engine/scene/scene_object.h"
+
+namespace Engine
+{
+
+void SceneObject::SetLocalPosition(const Vec3& position)
+{
+    if (std::exchange(m_LocalPosition, position) != m_LocalPosition)
+        Moved();
+}
+
+void SceneObject::SetLocalRotation(const Quat& rotation)
+{
+    if (std::exchange(m_LocalRotation, rotation) != m_LocalRotation)
+        Moved();
+}
+
+void SceneObject::SetLocalScale(const Vec3& scale)
+{
+    if (std::exchange(m_LocalScale, scale) != m_LocalScale)
+        Moved();
+}
+
+Quat SceneObject::rotation() const
+{
+    return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+Vec3 SceneObject::lossyScale() const
+{
+    return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
+}
+
+void SceneObject::SetPosition(const Vec3& position)
+{
+    SetLocalPosition(m_Parent->InverseTransformPoint(position));
+}
+
+void SceneObject::SetRotation(const Quat& rotation)
+{
+    SetLocalRotation(glm::conjugate(m_Parent->rotation()) * rotation);
+}
+
+void SceneObject::SetPositionAndRotation(const Vec3& position, const Quat& rotation)
+{
+    SetLocalPlacement(position, rotation);
+    Moved();
+}
+
+const Mat4& SceneObject::worldMatrix() const
+{
+    if (std::exchange(m_IsMatrixStale, false))
+    {
+        const Mat4 local = Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_WorldMatrix = m_Parent ? m_Parent->worldMatrix() * local : local;
+    }
+    return m_WorldMatrix;
+}
+
+Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const
+{
+    const Vec3 inParent = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    const Vec3 scaled = glm::conjugate(m_LocalRotation) * (inParent - m_LocalPosition);
+    return glm::mix(scaled / m_LocalScale, Vec3(0.f), glm::equal(m_LocalScale, Vec3(0.f)));
+}
+
+void SceneObject::SetLocalPlacement(const Vec3& worldPosition, const Quat& worldRotation)
+{
+    m_LocalPosition = m_Parent->InverseTransformPoint(worldPosition);
+    m_LocalRotation = glm::conjugate(m_Parent->rotation()) * worldRotation;
+}
+
+void SceneObject::Moved()
+{
+    InvalidateMatrices();
+    AnnounceMove();
+}
+
+void SceneObject::InvalidateMatrices()
+{
+    // All below a stale object are stale already.
+    if (!std::exchange(m_IsMatrixStale, true))
+        for (const auto& child : m_Children)
+            child->InvalidateMatrices();
+}
+
+void SceneObject::AnnounceMove()
+{
+    for (size_t i = 0; i < m_Components.size(); ++i)
+        if (m_Components[i]->Wants(Hook::TransformChanged))
+            m_Components[i]->OnTransformChanged();
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        m_Children[i]->AnnounceMove();
+}
+
+} // namespace Engine
