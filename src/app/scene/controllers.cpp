@@ -1,0 +1,38 @@
+#include "app/scene/game_scene.h"
+
+#include "core/lifecycle/event_controller.h"
+#include "engine/base/type_name.h"
+#include "engine/scene/scene.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+template <class T>
+T& AddController(SceneObject& dispatcher)
+{
+    return dispatcher.CreateChild(TypeName(typeid(T))).Add<T>();
+}
+
+} // namespace
+
+// This order is the order of every lifecycle call and of every delivery on the controller bus.
+void BuildControllers()
+{
+    SceneObject& dispatcher = Scene::Create("EventController");
+
+    // The hub builds the stores, the save service reads them, and the A/B tests set the switches that the rest read.
+
+    // The player's stocks, sound and haptics.
+
+    // The game flow, then those who answer to what it has done.
+
+    // Progression and the shop.
+
+    // Advertising, notifications and the testers' entries.
+
+    dispatcher.Add<EventController>();
+}
+
+} // namespace Vexlo

@@ -1,0 +1,18 @@
+#include "app/scene/game_scene.h"
+
+#include "engine/scene/scene.h"
+
+namespace Vexlo
+{
+
+void StartGame()
+{
+    Scene::Build([] {
+        BuildWorld();
+        BuildInterface();
+        // Last, so that everything the controllers touch has been created, and starts, before them.
+        BuildControllers();
+    });
+}
+
+} // namespace Vexlo

@@ -1,0 +1,10 @@
+#include "app/scene/game_scene.h"
+
+#include "engine/scene/scene.h"
+
+namespace Vexlo
+{
+
+void BuildWorld() {}
+
+} // namespace Vexlo
