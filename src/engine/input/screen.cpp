@@ -1,5 +1,6 @@
 #include "engine/input/screen.h"
 
+#include "platform/device.h"
 #include "platform/run_state.h"
 
 namespace Engine::Screen
@@ -22,6 +23,7 @@ Vec2Int size()
 void SetSize(const Vec2Int& size)
 {
     Platform::RunState<ScreenState>().size = glm::max(size, 1);
+    Platform::Device::SetScreenWidth(Screen::size().x);
 }
 
 float aspect()

@@ -4,6 +4,8 @@
 #include "engine/loop/time.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene_state.h"
+#include "platform/clock.h"
+#include "platform/main_thread.h"
 #include "platform/run_state.h"
 
 namespace Engine::Loop
@@ -34,9 +36,11 @@ void RunFixedStep(SceneState& scene)
 void RunFrame(float realSeconds)
 {
     SceneState& scene = SceneState::Get();
+    Platform::Clock::Advance(realSeconds);
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
     scene.StartNewcomers();
+    Platform::MainThread::Pump();
 
     while (Time::NextFixedStep())
         RunFixedStep(scene);

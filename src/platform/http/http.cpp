@@ -1,0 +1,94 @@
+#include "platform/http/http.h"
+
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/http/http_transfer.h"
+#include "platform/main_thread.h"
+#include "platform/run_state.h"
+
+#include <future>
+#include <map>
+
+namespace Platform::Http
+{
+namespace
+{
+
+// A transfer on its own thread. Destroying it stops the transfer and waits for the thread.
+class Worker
+{
+public:
+    explicit Worker(HttpRequest request)
+        : m_Answer(std::async(std::launch::async, PerformHttpTransfer, std::move(request), m_Stop.get_token()))
+    {}
+    ~Worker() { m_Stop.request_stop(); }
+
+    bool isFinished() const { return m_Answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    void Wait() const { m_Answer.wait(); }
+    HttpResponse TakeAnswer() { return m_Answer.get(); }
+
+private:
+    std::stop_source m_Stop;
+    std::future<HttpResponse> m_Answer;
+};
+
+struct Transfers
+{
+    std::map<int, Worker> running;
+    int lastId = 0;
+};
+
+using Finish = std::function<void(HttpResponse)>;
+
+HttpResponse Failure(std::string error)
+{
+    return {.status = 0, .body = {}, .error = std::move(error)};
+}
+
+// Looks in on the transfer once a pump, so that its thread never has to touch the state of the run.
+void Watch(int id, double deadline, const Finish& finish)
+{
+    MainThread::Post([=] {
+        auto& running = RunState<Transfers>().running;
+        Worker& worker = running.at(id);
+        if (!worker.isFinished() && Clock::RealTime() < deadline)
+            return Watch(id, deadline, finish);
+        HttpResponse response = worker.isFinished() ? worker.TakeAnswer() : Failure("The request timed out");
+        running.erase(id);
+        finish(std::move(response));
+    });
+}
+
+void Start(HttpRequest request, const Finish& finish)
+{
+    if (request.url.empty())
+        return MainThread::Post([finish] { finish(Failure("No address is set")); });
+    if (!Device::isOnline())
+        return MainThread::Post([finish] { finish(Failure("The device is offline")); });
+
+    Transfers& transfers = RunState<Transfers>();
+    const double deadline = Clock::RealTime() + request.timeout;
+    transfers.running.try_emplace(++transfers.lastId, std::move(request));
+    Watch(transfers.lastId, deadline, finish);
+}
+
+} // namespace
+
+HttpCall Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone)
+{
+    const auto outcome = std::make_shared<HttpCall::Outcome>();
+    Start(std::move(request), [outcome, onDone = std::move(onDone)](HttpResponse response) {
+        *outcome = std::move(response);
+        if (onDone)
+            onDone(**outcome);
+    });
+    return HttpCall(outcome);
+}
+
+void WaitForAnswers()
+{
+    for (const auto& [id, worker] : RunState<Transfers>().running)
+        worker.Wait();
+}
+
+} // namespace Platform::Http
