@@ -1,0 +1,105 @@
+#include "engine/mesh/mesh_recipe.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+namespace
+{
+// By detail, as shares of the model's largest extent.
+constexpr std::array kTolerances{0.06f, 0.022f, 0.006f};
+// A shape smaller than this many tolerances is left out.
+constexpr float kSmallestShape = 2.5f;
+// A shape is never built more coarsely than this share of its own extent, or it would collapse.
+constexpr float kCoarsestShape = 0.2f;
+
+float LargestExtent(const MeshData& mesh)
+{
+    const Vec3 size = mesh.ComputeBounds().size();
+    return std::max({size.x, size.y, size.z});
+}
+
+// Roughly how large a shape is, without building it.
+struct Extent
+{
+    float operator()(const LatheShape& lathe) const { return OfPath(lathe.outline); }
+    float operator()(const TubeShape& tube) const { return OfPath(tube.path); }
+    float operator()(const BoxShape& box) const { return std::max({box.size.x, box.size.y, box.size.z}); }
+
+    float operator()(const ExtrusionShape& extrusion) const
+    {
+        float extent = extrusion.height;
+        for (const Vec2& corner : extrusion.outline)
+            extent = std::max(extent, glm::distance(corner, extrusion.outline.front()));
+        return extent;
+    }
+
+    static float OfPath(const std::vector<PathPoint>& path)
+    {
+        float extent = 0.f;
+        for (const PathPoint& point : path)
+            extent = std::max({extent, 2.f * point.radius, glm::distance(point.position, path.front().position)});
+        return extent;
+    }
+};
+
+float LargestScale(const Mat4& transform)
+{
+    return std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+}
+
+struct Builder
+{
+    MeshDetail detail;
+    float tolerance;
+    MeshData mesh;
+
+    void AddPart(const MeshPart& part, const Mat4& parent, const Color& inherited)
+    {
+        if (detail < part.leastDetail || detail > part.mostDetail)
+            return;
+        for (std::size_t i = 0; i < part.copies.size(); ++i)
+        {
+            const Mat4 transform = parent * part.copies[i];
+            const Color color = part.colors.empty() ? inherited : part.colors[i % part.colors.size()];
+            if (part.shape)
+                AddShape(*part.shape, transform, color);
+            for (const MeshPart& child : part.children)
+                AddPart(child, transform, color);
+        }
+    }
+
+    void AddShape(const MeshShape& shape, const Mat4& transform, const Color& color)
+    {
+        const float extent = std::visit(Extent{}, shape);
+        const float ownTolerance = tolerance / LargestScale(transform);
+        if (extent < kSmallestShape * ownTolerance)
+            return;
+        const float used = ownTolerance > 0.f ? std::min(ownTolerance, kCoarsestShape * extent) : kCoarsestShape * extent;
+        mesh.Append(std::visit([&](const auto& kind) { return BuildShape(kind, color, used); }, shape), transform);
+    }
+};
+} // namespace
+
+MeshData MeshRecipe::Build(MeshDetail detail) const
+{
+    const auto build = [&](MeshDetail wanted, float tolerance) {
+        Builder builder{wanted, tolerance, {}};
+        for (const MeshPart& part : parts)
+            builder.AddPart(part, Mat4(1.f), kWhite);
+        return std::move(builder.mesh);
+    };
+    // A tolerance of 0 asks for a rough draft of every shape, enough to measure the model by.
+    const float extent = LargestExtent(build(MeshDetail::Low, 0.f));
+    return build(detail, extent * kTolerances[static_cast<std::size_t>(detail)]);
+}
+
+void MeshRecipe::Transform(const Mat4& transform)
+{
+    for (MeshPart& part : parts)
+        for (Mat4& copy : part.copies)
+            copy = transform * copy;
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/records/json_values.h"
+
+#include <array>
+#include <string_view>
+
+namespace Engine
+{
+
+// Each step strays from the true shape by about a pixel at the size on screen given here.
+enum class MeshDetail
+{
+    Low,    // up to about 40 pixels across
+    Medium, // up to about 90
+    High    // close-ups, icons and very large things
+};
+
+inline constexpr std::array kMeshDetails{MeshDetail::Low, MeshDetail::Medium, MeshDetail::High};
+
+// A shape, or a group of parts, and the places where its copies stand.
+struct MeshPart
+{
+    std::optional<MeshShape> shape;
+    std::vector<MeshPart> children;
+    std::vector<Mat4> copies{Mat4(1.f)};
+    // Taken in turn by the copies. A part without any takes the colour of its group.
+    std::vector<Color> colors;
+    MeshDetail leastDetail = MeshDetail::Low;
+    MeshDetail mostDetail = MeshDetail::High;
+};
+
+// A model as a list of coloured primitives, from which meshes of any detail are built.
+// docs/meshes.md describes the JSON form.
+struct MeshRecipe
+{
+    std::vector<MeshPart> parts;
+
+    // Reads a list of parts. Throws JsonError naming the part that is wrong.
+    static MeshRecipe Parse(std::string_view json);
+
+    MeshData Build(MeshDetail detail) const;
+    // Moves, turns or scales the whole model.
+    void Transform(const Mat4& transform);
+};
+
+// Lets a recipe be a field of a record.
+void ReadJson(const Json& json, MeshRecipe& recipe, JsonStyle style);
+
+} // namespace Engine

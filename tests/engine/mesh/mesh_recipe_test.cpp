@@ -1,0 +1,68 @@
+#include "engine/mesh/mesh_recipe.h"
+#include "engine/mesh/recolor.h"
+
+namespace Engine
+{
+namespace
+{
+
+// Right only for a closed surface whose triangles all face outwards.
+float Volume(const MeshData& mesh)
+{
+    const Vec3 apex(3.f, -2.f, 5.f);
+    const auto corner = [&](std::size_t index) { return mesh.vertices[mesh.indices[index]].position - apex; };
+    float volume = 0.f;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6.f;
+    return volume;
+}
+
+TEST(MeshRecipe, ShapesAreClosedAndFaceOutwards)
+{
+    const std::pair<std::string, float> cases[] = {
+        {R"("sphere": [1, 2, 1])", 8.f / 3.f * kPi},
+        {R"("cylinder": [1, 2], "top": "#f00")", 2.f * kPi},
+        {R"("cylinder": [1, 2], "arc": 90)", kPi / 2.f},
+        {R"("cone": [1, 3], "sides": 4)", 2.f},
+        {R"("torus": [1, 0.5], "arc": 180)", kPi * kPi / 4.f},
+        {R"("tube": [0,0,0,1, 0,0,2,1])", 2.f * kPi},
+        {R"("box": 2, "round": 0.3)", 7.55f},
+        {R"("extrude": [0,0, 0,2, 1,2, 1,1, 2,1, 2,0], "height": 1)", 3.f},
+        {R"("box": 1, "at": [2,0,2], "mirror": "xz")", 4.f},
+        {R"("parts": [{"box": 1, "row": [2, 2,0,0]}], "at": [3,0,0], "around": 3)", 6.f},
+    };
+    for (const auto& [members, volume] : cases)
+        EXPECT_NEAR(Volume(MeshRecipe::Parse("[{" + members + "}]").Build(MeshDetail::High)), volume, 0.08f * volume)
+            << members;
+}
+
+TEST(MeshRecipe, LowDetailIsCheapAndDropsSmallParts)
+{
+    const MeshRecipe recipe = MeshRecipe::Parse(R"([{"sphere": 5}, {"sphere": 0.3, "at": [0,5,0], "color": "#f00"}])");
+    const auto hasRed = [](const MeshData& mesh) { return mesh.vertices.back().color == Color::Hex(0xff0000); };
+
+    const MeshData low = recipe.Build(MeshDetail::Low);
+    EXPECT_LE(low.triangleCount(), 50u);
+    EXPECT_FALSE(hasRed(low));
+    EXPECT_TRUE(hasRed(recipe.Build(MeshDetail::High)));
+}
+
+TEST(MeshRecipe, AMistakeNamesThePartAndTheMember)
+{
+    EXPECT_THAT([] { MeshRecipe::Parse(R"([{"box": 1}, {"box": 1, "colour": "#fff"}])"); },
+                testing::ThrowsMessage<JsonError>(testing::ContainsRegex("1.*colour")));
+    EXPECT_THROW(MeshRecipe::Parse(R"([{"lathe": [0,0, 1]}])"), JsonError);
+}
+
+TEST(Recolor, ChangesOneFamilyOfColoursOnly)
+{
+    const Recolor redToBlue{Color::Hex(0xff0000), Color::Hex(0x0000ff)};
+    const Color darkBlue = redToBlue.Apply(Color::Hex(0x800000));
+    EXPECT_NEAR(darkBlue.r, 0.f, 0.01f);
+    EXPECT_NEAR(darkBlue.b, 0.5f, 0.01f);
+    EXPECT_EQ(redToBlue.Apply(Color::Hex(0x00ff00)), Color::Hex(0x00ff00));
+    EXPECT_EQ(redToBlue.Apply(kWhite), kWhite);
+}
+
+} // namespace
+} // namespace Engine
