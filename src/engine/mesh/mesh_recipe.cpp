@@ -46,7 +46,8 @@ struct Extent
 
 float LargestScale(const Mat4& transform)
 {
-    return std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+    return std::max(
+        {glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
 }
 
 struct Builder
@@ -76,7 +77,8 @@ struct Builder
         const float ownTolerance = tolerance / LargestScale(transform);
         if (extent < kSmallestShape * ownTolerance)
             return;
-        const float used = ownTolerance > 0.f ? std::min(ownTolerance, kCoarsestShape * extent) : kCoarsestShape * extent;
+        const float used =
+            ownTolerance > 0.f ? std::min(ownTolerance, kCoarsestShape * extent) : kCoarsestShape * extent;
         mesh.Append(std::visit([&](const auto& kind) { return BuildShape(kind, color, used); }, shape), transform);
     }
 };

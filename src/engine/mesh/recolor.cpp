@@ -32,7 +32,8 @@ Color Recolor::Apply(const Color& color) const
         return color;
 
     const float hue = std::fmod(target.x + offset + 360.f, 360.f);
-    const Vec3 rgb = glm::rgbColor(Vec3(hue, Clamp01(own.y * target.y / source.y), Clamp01(own.z * target.z / source.z)));
+    const Vec3 rgb =
+        glm::rgbColor(Vec3(hue, Clamp01(own.y * target.y / source.y), Clamp01(own.z * target.z / source.z)));
     return {rgb.x, rgb.y, rgb.z, color.a};
 }
 
