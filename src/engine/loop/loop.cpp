@@ -4,6 +4,7 @@
 #include "engine/loop/time.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene_state.h"
+#include "engine/tween/tween_runner.h"
 #include "platform/clock.h"
 #include "platform/main_thread.h"
 #include "platform/run_state.h"
@@ -46,6 +47,7 @@ void RunFrame(float realSeconds)
         RunFixedStep(scene);
 
     scene.RunPhase(Hook::Update);
+    TweenRunner::Get().Update();
     Scheduler::Get().ResumeDue(Scheduler::Moment::AfterUpdate);
 
     scene.RunPhase(Hook::LateUpdate);
@@ -80,6 +82,7 @@ void Reset()
 {
     // Routines and components go first: their destructors use the other systems.
     Scheduler::Get().Discard();
+    TweenRunner::Get().Discard();
     SceneState::Get().Discard();
     Platform::ResetRunState();
 }
