@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene_state.h"
 #include "engine/tween/tween_runner.h"
@@ -29,6 +30,7 @@ LoopState& state()
 void RunFixedStep(SceneState& scene)
 {
     scene.RunPhase(Hook::FixedUpdate);
+    PhysicsScene::Get().Step();
     Scheduler::Get().ResumeDue(Scheduler::Moment::AfterFixedStep);
 }
 
@@ -45,6 +47,7 @@ void RunFrame(float realSeconds)
 
     while (Time::NextFixedStep())
         RunFixedStep(scene);
+    PhysicsScene::Get().Interpolate(Time::fixedStepFraction());
 
     scene.RunPhase(Hook::Update);
     TweenRunner::Get().Update();

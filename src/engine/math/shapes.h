@@ -31,6 +31,8 @@ struct Bounds
     Vec3 max;
 
     static Bounds Around(const Vec3& center, const Vec3& size) { return {center - size / 2.f, center + size / 2.f}; }
+    // Holds no point, so that the first `Include` decides.
+    static Bounds Nothing() { return {Vec3(INFINITY), Vec3(-INFINITY)}; }
 
     Vec3 size() const { return max - min; }
     Vec3 center() const { return (min + max) / 2.f; }
@@ -41,6 +43,7 @@ struct Bounds
         return glm::all(glm::lessThan(glm::max(min, other.min), glm::min(max, other.max)));
     }
 
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
     void Include(const Vec3& point) { *this = {glm::min(min, point), glm::max(max, point)}; }
     void Include(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
 
