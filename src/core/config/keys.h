@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/records/record.h"
+
+#include <string>
+
+namespace Vexlo
+{
+
+// The keys and tokens of this build, from config/keys.json.
+struct Keys
+{
+    // These three lock the saved game: change one, and every existing save reads as empty.
+    std::string entryNamePassPhrase; // 32 lower-case hexadecimal digits.
+    std::string cipherPassPhrase;    // The same.
+    std::string derivationSalt;      // 16 hexadecimal digits.
+
+    // 32 printable ASCII characters, shared with the tools that read support files.
+    std::string supportFileKey;
+
+    std::string attributionTokenAndroid;
+    std::string attributionTokenIos;
+
+    RECORD(Keys, entryNamePassPhrase, cipherPassPhrase, derivationSalt, supportFileKey, attributionTokenAndroid,
+           attributionTokenIos)
+
+    void Validate() const;
+};
+
+const Keys& keys();
+
+} // namespace Vexlo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reading text that comes from a store, a server or a person. Only ASCII letters and white space count as such.
+namespace Vexlo
+{
+
+std::string_view Trim(std::string_view text);
+bool IsBlank(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// The whole text, white space around it aside, as an int, a std::int64_t or a float in decimal, or as a bool:
+// "true" or "false" in any letter case. Nothing when it is something else or does not fit.
+template <class T>
+std::optional<T> TryParse(std::string_view text);
+
+template <>
+std::optional<bool> TryParse<bool>(std::string_view text);
+
+} // namespace Vexlo
