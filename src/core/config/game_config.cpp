@@ -1,0 +1,20 @@
+#include "core/config/game_config.h"
+
+#include "engine/records/asset.h"
+#include "gameplay/config/game_play_config.h"
+#include "progression/booster/booster_config.h"
+
+namespace Vexlo
+{
+
+using Engine::LoadAsset;
+
+GameConfig GameConfig::Load()
+{
+    GameConfig config;
+    config.gamePlayConfig = LoadAsset<GamePlayConfig>("config/gameplay.json");
+    config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
+    return config;
+}
+
+} // namespace Vexlo
