@@ -8,6 +8,7 @@ namespace Vexlo
 void StartGame()
 {
     Scene::Build([] {
+        BuildModules();
         BuildWorld();
         BuildInterface();
         // Last, so that everything the controllers touch has been created, and starts, before them.

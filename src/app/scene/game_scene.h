@@ -9,7 +9,8 @@ namespace Vexlo
 // Builds the scene and wakes it. Throws when a configuration asset is broken.
 void StartGame();
 
-// The scene's three branches, in the order they are built.
+// The scene's branches, in the order they are built.
+void BuildModules();
 void BuildWorld();
 void BuildInterface();
 void BuildControllers();

@@ -23,7 +23,8 @@ CustomFixedUpdate::CustomFixedUpdate(float timeStep, OnFixedUpdateCallback callb
     SetDeltaTime(timeStep);
 }
 
-CustomFixedUpdate::CustomFixedUpdate(OnFixedUpdateCallback callback) : CustomFixedUpdate(kDefaultStep, std::move(callback))
+CustomFixedUpdate::CustomFixedUpdate(OnFixedUpdateCallback callback)
+    : CustomFixedUpdate(kDefaultStep, std::move(callback))
 {}
 
 CustomFixedUpdate::CustomFixedUpdate(OnFixedUpdateCallback callback, float stepsPerSecond, float maxAllowedTimeStep)

@@ -39,7 +39,11 @@ struct Empty
     RECORD(Empty, emptyData)
 };
 
-enum class _EmptyEnum { ENUM_1, ENUM_2 };
+enum class _EmptyEnum
+{
+    ENUM_1,
+    ENUM_2
+};
 ENUM_NAMES(_EmptyEnum, ENUM_1, ENUM_2)
 
 } // namespace Vexlo

@@ -10,7 +10,12 @@
 namespace Vexlo
 {
 
-enum class CheatCodeType { Button, ButtonWithInputText, ButtonWithDropdown };
+enum class CheatCodeType
+{
+    Button,
+    ButtonWithInputText,
+    ButtonWithDropdown
+};
 
 // One input field of an entry. It holds its preset until the tester types over it.
 struct InputParam
@@ -18,7 +23,8 @@ struct InputParam
     InputParam() = default;
     template <class Preset>
         requires std::is_arithmetic_v<Preset> || std::is_convertible_v<Preset, std::string_view>
-    InputParam(const Preset& preset, std::string fieldLabel = {}) : label(std::move(fieldLabel)), value(fmt::format("{}", preset))
+    InputParam(const Preset& preset, std::string fieldLabel = {})
+        : label(std::move(fieldLabel)), value(fmt::format("{}", preset))
     {}
 
     // Throws std::invalid_argument when the text is no such number. For int, std::int64_t, float and double.

@@ -76,7 +76,9 @@ bool CheatCodeRegistry::ToggleClassParam(const std::string& className)
 void CheatCodeRegistry::AddFoldEntry(const std::string& className)
 {
     const std::string label = "Toggle " + className + " Params";
-    const auto fold = [=, this](CheatCodeParam& entry) { entry.buttonText = SwitchLabel(label, ToggleClassParam(className)); };
+    const auto fold = [=, this](CheatCodeParam& entry) {
+        entry.buttonText = SwitchLabel(label, ToggleClassParam(className));
+    };
     AddCheatCodeButton(label, {this, fold});
 }
 

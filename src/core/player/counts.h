@@ -10,7 +10,8 @@ namespace Vexlo
 // A count stops at the ends of its range: a huge payout must not wrap round into a debt.
 constexpr int Saturated(std::int64_t count)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 constexpr int SaturatingAdd(int count, int added)

@@ -10,15 +10,20 @@ namespace
 {
 
 // Null for a type that is no currency.
-int PlayerCurrencyData::*CountOf(CurrencyType type)
+int PlayerCurrencyData::* CountOf(CurrencyType type)
 {
     switch (type)
     {
-    case CurrencyType::Coin: return &PlayerCurrencyData::numberGold;
-    case CurrencyType::Star: return &PlayerCurrencyData::numberStar;
-    case CurrencyType::Ball: return &PlayerCurrencyData::numberBall;
-    case CurrencyType::Live: return &PlayerCurrencyData::numberLive;
-    default: return nullptr;
+    case CurrencyType::Coin:
+        return &PlayerCurrencyData::numberGold;
+    case CurrencyType::Star:
+        return &PlayerCurrencyData::numberStar;
+    case CurrencyType::Ball:
+        return &PlayerCurrencyData::numberBall;
+    case CurrencyType::Live:
+        return &PlayerCurrencyData::numberLive;
+    default:
+        return nullptr;
     }
 }
 
@@ -54,7 +59,8 @@ void PlayerCurrencyData::Announce(CurrencyType type, bool isUpdateUI) const
     if (type == CurrencyType::Coin)
         Observer::Notify(EventList::GamePlay::GOLD_CHANGE);
     if (isUpdateUI)
-        EventDispatcher::RaiseEvent(EventList::GamePlay::UPDATE_CURRENCY_UI, UpdateCurrencyUIData{GetCurrencyCount(type), type});
+        EventDispatcher::RaiseEvent(EventList::GamePlay::UPDATE_CURRENCY_UI,
+                                    UpdateCurrencyUIData{GetCurrencyCount(type), type});
 }
 
 } // namespace Vexlo

@@ -5,7 +5,14 @@
 namespace Vexlo
 {
 
-enum class CurrencyType { None, Coin, Star, Ball, Live };
+enum class CurrencyType
+{
+    None,
+    Coin,
+    Star,
+    Ball,
+    Live
+};
 ENUM_NAMES(CurrencyType, None, Coin, Star, Ball, Live)
 
 // The payload of UPDATE_CURRENCY_UI.

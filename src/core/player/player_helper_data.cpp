@@ -9,8 +9,8 @@ namespace
 
 struct Fields
 {
-    int PlayerHelperData::*stock;
-    bool PlayerHelperData::*isTaught;
+    int PlayerHelperData::* stock;
+    bool PlayerHelperData::* isTaught;
 };
 
 std::optional<Fields> FieldsOf(HelperId id)
@@ -18,11 +18,16 @@ std::optional<Fields> FieldsOf(HelperId id)
     using Data = PlayerHelperData;
     switch (id)
     {
-    case HelperId::Magnet: return Fields{&Data::numberMagnet, &Data::isCompleteMagnetTutorial};
-    case HelperId::FrozenTime: return Fields{&Data::numberFrozenTime, &Data::isCompleteFrozenTimeTutorial};
-    case HelperId::ScaleUp: return Fields{&Data::numberScaleUp, &Data::isCompleteScaleUpTutorial};
-    case HelperId::Compass: return Fields{&Data::numberCompass, &Data::isCompleteCompassTutorial};
-    default: return std::nullopt;
+    case HelperId::Magnet:
+        return Fields{&Data::numberMagnet, &Data::isCompleteMagnetTutorial};
+    case HelperId::FrozenTime:
+        return Fields{&Data::numberFrozenTime, &Data::isCompleteFrozenTimeTutorial};
+    case HelperId::ScaleUp:
+        return Fields{&Data::numberScaleUp, &Data::isCompleteScaleUpTutorial};
+    case HelperId::Compass:
+        return Fields{&Data::numberCompass, &Data::isCompleteCompassTutorial};
+    default:
+        return std::nullopt;
     }
 }
 

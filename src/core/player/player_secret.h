@@ -22,10 +22,10 @@ struct PlayerSecret : IData
     int session = 0; // Starts of the application, this one included.
     bool isNoAds = false;
     int level = 1;
-    int levelTracking = 1;     // The level last started.
-    int levelFirstTime = 0;    // The level whose first play was last reported,
-    int countPlayLevel = 0;    // how often it has been played,
-    int sessionStartLevel = 0; // and the session of its first play.
+    int levelTracking = 1;                              // The level last started.
+    int levelFirstTime = 0;                             // The level whose first play was last reported,
+    int countPlayLevel = 0;                             // how often it has been played,
+    int sessionStartLevel = 0;                          // and the session of its first play.
     std::map<std::string, std::string> dictUserVersion; // The A/B label for each version of the application.
     // These three are empty until their controllers have started; the boosters stay so while they are switched off.
     CheckedOptional<PlayerCurrencyData> currencyData;

@@ -141,6 +141,19 @@ void ReadJson(const Json& json, Color& value, JsonStyle style)
     ReadComponents(json, {&value.r, &value.g, &value.b, &value.a}, kChannels, 3, style);
 }
 
+Json WriteJson(const Platform::DateTime& value, JsonStyle)
+{
+    return value.ToIso8601();
+}
+
+void ReadJson(const Json& json, Platform::DateTime& value, JsonStyle)
+{
+    const auto time = Platform::DateTime::ParseIso8601(json.AsString());
+    if (!time)
+        throw json.Unexpected("a time such as \"2026-01-05T10:00\"");
+    value = *time;
+}
+
 namespace Detail
 {
 

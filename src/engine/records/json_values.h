@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/records/json.h"
+#include "platform/date_time.h"
 
 namespace Engine
 {
@@ -34,6 +35,10 @@ void ReadJson(const Json& json, Vec3& value, JsonStyle style);
 // Colours are read from {"r": ..., "a": ...}, [r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa".
 Json WriteJson(const Color& value, JsonStyle style);
 void ReadJson(const Json& json, Color& value, JsonStyle style);
+
+// ISO 8601 text.
+Json WriteJson(const Platform::DateTime& value, JsonStyle style);
+void ReadJson(const Json& json, Platform::DateTime& value, JsonStyle style);
 
 namespace Detail
 {

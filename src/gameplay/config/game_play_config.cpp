@@ -50,9 +50,12 @@ int GamePlayConfig::GetStarByRemainingTime(float time, float maxTime) const
 {
     switch (GetRemainingTimeState(time, maxTime))
     {
-    case RemainingTimeState::Dangerous: return 1;
-    case RemainingTimeState::Warning: return 2;
-    default: return kMaxStars;
+    case RemainingTimeState::Dangerous:
+        return 1;
+    case RemainingTimeState::Warning:
+        return 2;
+    default:
+        return kMaxStars;
     }
 }
 
@@ -60,9 +63,12 @@ Color GamePlayConfig::GetTimeColorByRemainingTimeState(RemainingTimeState state)
 {
     switch (state)
     {
-    case RemainingTimeState::Dangerous: return dangerousTimeColor;
-    case RemainingTimeState::Warning: return warningTimeColor;
-    default: return safeTimeColor;
+    case RemainingTimeState::Dangerous:
+        return dangerousTimeColor;
+    case RemainingTimeState::Warning:
+        return warningTimeColor;
+    default:
+        return safeTimeColor;
     }
 }
 

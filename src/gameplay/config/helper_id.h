@@ -7,7 +7,14 @@
 namespace Vexlo
 {
 
-enum class HelperId { None, Magnet, FrozenTime, ScaleUp, Compass };
+enum class HelperId
+{
+    None,
+    Magnet,
+    FrozenTime,
+    ScaleUp,
+    Compass
+};
 ENUM_NAMES(HelperId, None, Magnet, FrozenTime, ScaleUp, Compass)
 
 inline constexpr std::array kHelperIds{HelperId::Magnet, HelperId::FrozenTime, HelperId::ScaleUp, HelperId::Compass};

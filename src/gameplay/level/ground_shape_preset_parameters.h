@@ -4,10 +4,12 @@
 
 #include <string>
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 // A reusable ground: the two inner records of a ground file, as plain JSON texts.
-struct GroundShapePresetParameters {
+struct GroundShapePresetParameters
+{
     std::string Id;
     std::string Json;
     std::string EditorJson;

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 // Where and how one item is put into a level.
-struct ItemData {
+struct ItemData
+{
     std::string itemId;
     Engine::Vec3 position{0.f};
     Engine::Vec3 eulerAngle{0.f};

@@ -3,16 +3,19 @@
 #include "engine/records/record.h"
 #include "gameplay/level/placement.h"
 
-namespace Vexlo {
+namespace Vexlo
+{
 
-struct BombData {
+struct BombData
+{
     Position pos;
     Scale scale{1.f, 1.f, 1.f};
     RECORD(BombData, pos, scale)
 };
 
 // The bombs of a level: either dropped beside items that the seeds pick, or placed one by one.
-struct LevelBoomData {
+struct LevelBoomData
+{
     int number = 0;
     float scaleMin = 0.f;
     float scaleMax = 0.f;

@@ -2,7 +2,8 @@
 
 #include "gameplay/level/level_data_adapter.h"
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 std::vector<ItemData> LevelConfigModel::GetItemDataForInstantiate() const
 {
@@ -42,7 +43,8 @@ void LevelConfigModel::CloneTo(LevelConfigModel& target) const
 void LevelConfigModel::ConvertToLevelSpawnData(int)
 {
     LevelSpawnData converted;
-    for (const ItemData& item : GetItemDataForInstantiate()) {
+    for (const ItemData& item : GetItemDataForInstantiate())
+    {
         const ItemSpawnData placed{item.position, item.eulerAngle, item.localScale, item.isStartKinematic};
         converted.listItemSpawns.push_back({item.itemId, {placed}});
     }

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 struct LevelObjectiveData;
 
 // An objective while the level runs.
-struct LevelObjective {
+struct LevelObjective
+{
     std::string itemId;
     int number = 0; // Still to be swallowed.
     RECORD(LevelObjective, itemId, number)
@@ -21,7 +23,8 @@ struct LevelObjective {
 };
 
 // An objective as a level asset stores it.
-struct LevelObjectiveData {
+struct LevelObjectiveData
+{
     std::string id;
     int amount = 0;
     RECORD(LevelObjectiveData, id, amount)
@@ -37,7 +40,8 @@ inline LevelObjectiveData LevelObjective::ToLevelObjectiveData() const
 }
 
 // The level being played.
-struct LevelData {
+struct LevelData
+{
     std::vector<LevelObjective> levelObjectives;
     float time = 0.f; // Seconds.
     LevelType levelType = LevelType::Normal;

@@ -4,8 +4,10 @@
 #include "gameplay/level/ground_shape_preset_parameters.h"
 #include "gameplay/level/level_files.h"
 
-namespace Vexlo::LevelDataAdapter {
-namespace {
+namespace Vexlo::LevelDataAdapter
+{
+namespace
+{
 
 template <class T>
 std::optional<T> Parse(std::string_view text)
@@ -28,7 +30,8 @@ std::string Unescaped(std::string text)
 {
     std::erase(text, '\\');
     std::string nested;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size(); ++i)
+    {
         const bool opensRecord = i + 1 < text.size() && text[i + 1] == '{';
         const bool closesRecord = i > 0 && text[i - 1] == '}';
         if (text[i] != '"' || !(opensRecord || closesRecord))
@@ -79,8 +82,10 @@ std::optional<MapData> GetMapData(const std::string& skinId, const GroundShapePr
 
 void LoadElements(const OriginalLevel::GroundElements& elts, MapData& mapData)
 {
-    for (const auto& [id, elements] : elts.groups) {
-        for (const OriginalLevel::GroundElement& element : elements) {
+    for (const auto& [id, elements] : elts.groups)
+    {
+        for (const OriginalLevel::GroundElement& element : elements)
+        {
             const OriginalLevel::GroundPosition position = Required(element.p, "p");
             const OriginalLevel::GroundScale scale = Required(element.s, "s");
             mapData.listMapTileData.push_back({id, {position.x, position.y}, {scale.x, scale.y}, element.r});

@@ -5,16 +5,19 @@
 
 #include <string_view>
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 struct GroundShapePresetParameters;
 
-namespace OriginalLevel {
+namespace OriginalLevel
+{
 struct GroundElements;
 }
 
 // Reads ground files and items files. An empty text gives nothing; a malformed one throws Engine::JsonError.
-namespace LevelDataAdapter {
+namespace LevelDataAdapter
+{
 
 std::optional<MapData> GetMapData(const std::string& skinId, std::string contentFile);
 std::optional<MapData> GetMapData(const std::string& skinId, const GroundShapePresetParameters& preset);

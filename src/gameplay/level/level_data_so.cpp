@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 std::optional<MapData> LevelDataSO::GetMapData() const
 {
@@ -21,7 +22,8 @@ std::optional<MapData> LevelDataSO::GetMapData(const std::optional<Engine::TextA
 void LevelDataSO::RemakeLevelSpawnData()
 {
     std::vector<ItemSpawn> grouped;
-    for (const ItemSpawn& spawn : levelSpawnData.listItemSpawns) {
+    for (const ItemSpawn& spawn : levelSpawnData.listItemSpawns)
+    {
         const auto first = std::ranges::find(grouped, spawn.id, &ItemSpawn::id);
         if (first == grouped.end())
             grouped.push_back(spawn);

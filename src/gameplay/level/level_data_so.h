@@ -6,10 +6,12 @@
 #include "gameplay/level/level_spawn_data.h"
 #include "gameplay/level/map_data.h"
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 // A level as it is played: one file of assets/levels/.
-struct LevelDataSO {
+struct LevelDataSO
+{
     LevelSpawnData levelSpawnData;
     std::optional<Engine::TextAsset> mapData; // The ground file.
     std::vector<LevelObjectiveData> listObjectives;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace Vexlo::OriginalLevel {
+namespace Vexlo::OriginalLevel
+{
 
 void GroundElements::Add(const std::string& id, const GroundElement& element)
 {

@@ -6,22 +6,26 @@
 #include "engine/records/record.h"
 #include "gameplay/level/placement.h"
 
-namespace Vexlo::OriginalLevel {
+namespace Vexlo::OriginalLevel
+{
 
 // World x and z.
-struct GroundPosition {
+struct GroundPosition
+{
     float x = 0.f;
     float y = 0.f;
     RECORD(GroundPosition, x, y)
 };
 
-struct GroundScale {
+struct GroundScale
+{
     float x = 0.f;
     float y = 0.f;
     RECORD(GroundScale, x, y)
 };
 
-struct GroundElement {
+struct GroundElement
+{
     std::optional<GroundPosition> p;
     float r = 0.f; // Degrees about the up axis.
     std::optional<GroundScale> s;
@@ -29,8 +33,10 @@ struct GroundElement {
 };
 
 // Tiles by tile id, in the order of the file, which is the order they are built in.
-struct GroundElements {
-    struct Group {
+struct GroundElements
+{
+    struct Group
+    {
         std::string id;
         std::vector<GroundElement> elements;
     };
@@ -44,25 +50,29 @@ struct GroundElements {
 Engine::Json WriteJson(const GroundElements& value, Engine::JsonStyle style);
 void ReadJson(const Engine::Json& json, GroundElements& value, Engine::JsonStyle style);
 
-struct GroundJsonData {
+struct GroundJsonData
+{
     std::string presetId;
     std::optional<GroundElements> elts;
     RECORD(GroundJsonData, presetId, elts)
 };
 
-struct GroundEditorData {
+struct GroundEditorData
+{
     std::optional<GroundElements> elts;
     RECORD(GroundEditorData, elts)
 };
 
-struct GroundRoot {
+struct GroundRoot
+{
     std::optional<GroundJsonData> GroundJson;
     std::optional<GroundEditorData> GroundEditorJson;
     std::string GroundSkin; // Not used: the theme comes from the level asset.
     RECORD(GroundRoot, GroundJson, GroundEditorJson, GroundSkin)
 };
 
-struct ItemData {
+struct ItemData
+{
     std::optional<Position> pos;
     std::optional<Rotation> rot;
     std::optional<Scale> scale;
@@ -72,13 +82,15 @@ struct ItemData {
     RECORD(ItemData, pos, rot, scale, sk, cont, oLvl)
 };
 
-struct InstantiateData {
+struct InstantiateData
+{
     std::string itemId;
     std::vector<ItemData> itemData;
     RECORD(InstantiateData, itemId, itemData)
 };
 
-struct Root {
+struct Root
+{
     std::vector<OriginalLevel::InstantiateData> InstantiateData;
     RECORD(Root, InstantiateData)
 };

@@ -1,6 +1,7 @@
 #include "gameplay/level/level_spawn_data.h"
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 ItemData ItemSpawnData::ToItemData(const std::string& id) const
 {

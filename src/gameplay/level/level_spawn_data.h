@@ -4,10 +4,12 @@
 #include "gameplay/level/item_data.h"
 #include "gameplay/level/placement.h"
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 // One placed copy of an item. The names are short because a level file holds hundreds of these.
-struct ItemSpawnData {
+struct ItemSpawnData
+{
     Position p;
     Rotation r;
     Scale s{1.f, 1.f, 1.f};
@@ -17,14 +19,16 @@ struct ItemSpawnData {
     ItemData ToItemData(const std::string& id) const;
 };
 
-struct ItemSpawn {
+struct ItemSpawn
+{
     std::string id;
     std::vector<ItemSpawnData> listSpawnDatas;
     RECORD(ItemSpawn, id, listSpawnDatas)
 };
 
 // The items of a level.
-struct LevelSpawnData {
+struct LevelSpawnData
+{
     std::vector<ItemSpawn> listItemSpawns;
     RECORD(LevelSpawnData, listItemSpawns)
 };

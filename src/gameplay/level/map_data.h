@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace Vexlo {
+namespace Vexlo
+{
 
-struct MapTileData {
+struct MapTileData
+{
     std::string id;
     Engine::Vec2 position{0.f}; // World x and z of the centre.
     Engine::Vec2 scale{0.f};    // Local x and z.
@@ -17,7 +19,8 @@ struct MapTileData {
 };
 
 // A parsed ground.
-struct MapData {
+struct MapData
+{
     std::string groupSkinId; // The theme's id.
     std::vector<MapTileData> listMapTileData;
 };

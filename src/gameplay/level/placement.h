@@ -2,11 +2,13 @@
 
 #include "engine/records/json_values.h"
 
-namespace Vexlo {
+namespace Vexlo
+{
 
 // Three numbers of a level file. The tag keeps a rotation from being passed where a position is meant.
 template <class Tag>
-struct Triple {
+struct Triple
+{
     float x = 0.f;
     float y = 0.f;
     float z = 0.f;

@@ -6,7 +6,12 @@ namespace Vexlo
 {
 
 // The power-ups that are chosen before a level and act once as it starts.
-enum class BoosterId { None, BonusTime, BonusExp };
+enum class BoosterId
+{
+    None,
+    BonusTime,
+    BonusExp
+};
 ENUM_NAMES(BoosterId, None, BonusTime, BonusExp)
 
 // The payload of USE_BOOSTER.
