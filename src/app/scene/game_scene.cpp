@@ -1,9 +1,20 @@
 #include "app/scene/game_scene.h"
 
 #include "engine/scene/scene.h"
+#include "platform/settings/settings_store.h"
 
 namespace Vexlo
 {
+
+void ConfigureApplication(Platform::Profile profile, const std::filesystem::path& dataFolder, bool hasDesktop)
+{
+    Platform::Application::Configure({.productName = "Tarnlow",
+                                      .identifier = "com.tarnlow.game",
+                                      .profile = profile,
+                                      .dataFolder = dataFolder,
+                                      .hasDesktop = hasDesktop});
+    Platform::Settings();
+}
 
 void StartGame()
 {

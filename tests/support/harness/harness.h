@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "platform/application.h"
+#include "platform/date_time.h"
+
+#include <functional>
+#include <mutex>
+
+namespace Vexlo
+{
+
+// A step of a script or of a journey could not be taken.
+class HarnessError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole real game with no window, on a virtual clock. One process can start and end it any number of times;
+// the wall clock goes on from run to run.
+class Harness
+{
+public:
+    struct Options
+    {
+        std::filesystem::path dataFolder;
+        Platform::Profile profile = Platform::Profile::Phone;
+        Vec2Int size{540, 960};
+        int fps = 60;
+        uint64_t seed = 1;
+        Platform::DateTime now = Platform::DateTime::FromParts(2026, 1, 5, 10);
+        std::string timeZone = "UTC";
+    };
+
+    static constexpr float kDefaultPatience = 30.f;
+
+    Harness();
+    ~Harness();
+
+    // Starts a run and plays its first frame. `beforeScene` runs when the platform stands but the game does not:
+    // the moment to plant a setting or to make a stand-in fail.
+    void Start(const std::function<void()>& beforeScene = {});
+    // Ends the run as closing the window does.
+    void Quit();
+    // Ends the run at once, with no quit.
+    void Kill();
+    bool isRunning() const { return m_IsRunning; }
+
+    void Frame();
+    void Wait(float seconds);
+    // Runs frames until the condition holds. Throws after `patience` seconds, saying that `what` never came.
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kDefaultPatience);
+
+    // While the game is paused, waiting moves only the clocks.
+    void Pause();
+    void Resume();
+    // Also between two runs.
+    void MoveClock(double minutes);
+
+    // The messages of this level that the game has logged since they were last taken.
+    std::vector<std::string> TakeLog(Log::Level level);
+
+    // Read at each start.
+    Options options;
+
+private:
+    void RequireRunning() const;
+
+    bool m_IsRunning = false;
+    std::mutex m_LogMutex;
+    std::map<Log::Level, std::vector<std::string>> m_Logged;
+    Log::Subscription m_LogSubscription;
+};
+
+} // namespace Vexlo
