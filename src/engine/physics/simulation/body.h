@@ -63,11 +63,15 @@ struct Body
     bool isRound = false;
     Pose previousPose; // before the last step that moved it
     bool awaitsSupportCheck = false;
-    bool hasTumbled = false; // it came to rest by itself, and so may lean on its neighbours
+    Pose quietPose; // it has stayed near this pose for `quietTime`
     float quietTime = 0.f;
+    bool canRest = false;
     uint64_t contactStep = 0; // the last step in which its contacts were gathered
     int slot = -1;            // among the awake bodies, during a step
     bool isTouching = false;
+    bool isOnRim = false;
+    float timeOnRim = 0.f;
+    float lift = 0.f; // units that the rim of a well raises it by in this step
 
     bool isDynamic() const { return motion == Motion::Held || motion == Motion::Awake; }
     Vec3 worldCenter() const { return pose.ToWorld(centerOfMass); }

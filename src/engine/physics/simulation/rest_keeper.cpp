@@ -1,7 +1,5 @@
 #include "engine/physics/simulation/rest_keeper.h"
 
-#include <numeric>
-
 namespace Engine::Simulation
 {
 namespace
@@ -10,7 +8,7 @@ namespace
 constexpr float kSupportGap = 0.06f;  // units; a body placed this near above another rests on it
 constexpr float kSupportSlope = 0.2f; // the least upward share of a contact's normal that carries weight
 constexpr float kKnockSpeed = 1.2f;   // units a second that a hit must pass on; less topples whole fields of towers
-constexpr float kQuietSpeed = 0.12f;  // units a second, of a body's fastest corner
+constexpr float kQuietDistance = 0.03f; // units that a quiet body's farthest corner may stray
 constexpr float kQuietTime = 0.3f;    // seconds; less freezes things at the turning point of a wobble
 
 bool RestsOn(const Fixture& upper, const Fixture& lower, float leastSlope)
@@ -35,13 +33,48 @@ bool IsOver(const Fixture& upper, const Fixture& lower)
     return upper.bounds.min.y > lower.bounds.min.y && column.Overlaps(lower.bounds);
 }
 
-// From the poses, as being moved out of an overlap leaves no velocity.
-float LastStepSpeed(const Body& body, float deltaTime)
+// From the poses and not the speed, which would take the shiver at the bottom of a heap for motion.
+void TrackQuiet(Body& body, float deltaTime)
 {
-    const Quat turn = body.pose.rotation * glm::conjugate(body.previousPose.rotation);
+    const Quat turn = body.pose.rotation * glm::conjugate(body.quietPose.rotation);
     const float angle = 2 * glm::length(Vec3(turn.x, turn.y, turn.z));
-    const float travel = glm::distance(body.worldCenter(), body.previousPose.ToWorld(body.centerOfMass));
-    return (travel + angle * body.reach) / deltaTime;
+    const float travel = glm::distance(body.worldCenter(), body.quietPose.ToWorld(body.centerOfMass));
+    body.quietTime += deltaTime;
+    if (travel + angle * body.reach > kQuietDistance)
+    {
+        body.quietPose = body.pose;
+        body.quietTime = 0.f;
+    }
+    body.canRest = body.quietTime >= kQuietTime;
+}
+
+// What still stands upright only rests on what is under it; what has tumbled may also lean on a neighbour.
+float LeastSlopeCarrying(const Body& body)
+{
+    constexpr float kUpright = 0.99f;
+    return (body.pose.rotation * kUp).y > kUpright ? kSupportSlope : -kSupportSlope;
+}
+
+// True when this stops a body from resting. `slope` is the upward share of the normal as that body feels it.
+bool KeepAwakeIfCarried(Body& body, const Body& carrier, float slope)
+{
+    const bool isKeptAwake = body.canRest && !carrier.canRest && slope > LeastSlopeCarrying(body);
+    body.canRest = body.canRest && !isKeptAwake;
+    return isKeptAwake;
+}
+
+bool SpreadUnrest(std::span<const Contact> contacts)
+{
+    bool hasSpread = false;
+    for (const Contact& contact : contacts)
+    {
+        if (contact.b->motion != Motion::Awake)
+            continue;
+        const float slope = contact.points().front().where.normal.y;
+        hasSpread |= KeepAwakeIfCarried(*contact.a, *contact.b, slope);
+        hasSpread |= KeepAwakeIfCarried(*contact.b, *contact.a, -slope);
+    }
+    return hasSpread;
 }
 
 void Hold(Body& body)
@@ -49,9 +82,6 @@ void Hold(Body& body)
     body.motion = Motion::Held;
     body.velocity = Vec3(0.f);
     body.angularVelocity = Vec3(0.f);
-    // What still stands upright needs no neighbour to lean on.
-    constexpr float kUpright = 0.999f;
-    body.hasTumbled = (body.pose.rotation * kUp).y < kUpright;
 }
 
 } // namespace
@@ -100,10 +130,8 @@ void RestKeeper::WakeRestingOn(const Fixture& fixture)
     {
         if (other->body->motion != Motion::Held)
             continue;
-        const bool depends = other->body->hasTumbled
-                                 ? RestsOn(*other, fixture, -kSupportSlope)
-                                 : IsOver(*other, fixture) && RestsOn(*other, fixture, kSupportSlope);
-        if (depends)
+        const float slope = LeastSlopeCarrying(*other->body);
+        if ((slope < 0.f || IsOver(*other, fixture)) && RestsOn(*other, fixture, slope))
             Release(*other->body);
     }
 }
@@ -165,31 +193,15 @@ void RestKeeper::WakeIfKnocked(const Contact& contact, float deltaTime)
     }
 }
 
-int RestKeeper::GroupOf(int slot)
-{
-    while (m_Groups[slot] != slot)
-        slot = m_Groups[slot] = m_Groups[m_Groups[slot]];
-    return slot;
-}
-
 void RestKeeper::HoldQuietBodies(std::span<const Contact> contacts, float deltaTime)
 {
-    m_Groups.resize(m_Awake.size());
-    std::iota(m_Groups.begin(), m_Groups.end(), 0);
-    for (const Contact& contact : contacts)
-        if (contact.b->motion == Motion::Awake)
-            m_Groups[GroupOf(contact.a->slot)] = GroupOf(contact.b->slot);
-
-    m_GroupQuietTimes.assign(m_Awake.size(), kQuietTime);
     for (Body* body : m_Awake)
-    {
-        body->quietTime = LastStepSpeed(*body, deltaTime) < kQuietSpeed ? body->quietTime + deltaTime : 0.f;
-        float& groupTime = m_GroupQuietTimes[GroupOf(body->slot)];
-        groupTime = std::min(groupTime, body->quietTime);
-    }
+        TrackQuiet(*body, deltaTime);
+    while (SpreadUnrest(contacts))
+        ;
 
     for (Body* body : m_Awake)
-        if (m_GroupQuietTimes[GroupOf(body->slot)] >= kQuietTime)
+        if (body->canRest)
             Hold(*body);
     std::erase_if(m_Awake, [](const Body* body) { return body->motion != Motion::Awake; });
 }

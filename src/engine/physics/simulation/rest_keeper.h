@@ -26,7 +26,7 @@ public:
     void BeginStep();
     // Wakes the contact's second body when the first hits it hard enough. A light touch leaves it standing.
     void WakeIfKnocked(const Contact& contact, float deltaTime);
-    // Holds each group of touching bodies of which all have been still for a while.
+    // Holds the bodies that have been still for a while, if all that carries them has been too.
     void HoldQuietBodies(std::span<const Contact> contacts, float deltaTime);
 
 private:
@@ -41,7 +41,6 @@ private:
     void WakeRestingOn(const Fixture& fixture);
     void Release(Body& body);
     bool IsSupported(const Body& body);
-    int GroupOf(int slot);
 
     Space& m_Space;
     std::vector<Body*> m_Awake;
@@ -49,8 +48,6 @@ private:
     std::vector<Change> m_Changes;
     std::vector<Fixture*> m_Neighbours;
     std::vector<Fixture*> m_Disturbed;
-    std::vector<int> m_Groups;
-    std::vector<float> m_GroupQuietTimes;
 };
 
 } // namespace Engine::Simulation

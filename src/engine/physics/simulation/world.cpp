@@ -7,6 +7,7 @@ namespace
 
 constexpr float kMaxSpeed = 25.f;          // units a second; a step then covers half a unit at most
 constexpr float kMaxSpin = 15.f;           // radians a second
+constexpr float kKeptWhenLifted = 0.5f; // of the speed, each step; or a body would roll after the well that it leaves
 constexpr float kSpinDrag = 0.5f;          // share of the spin lost in a second
 constexpr float kRollingResistance = 12.f; // units a second squared at a ball's surface; with none it rolls for ever
 
@@ -167,6 +168,8 @@ void World::GatherContacts(Body& body, float deltaTime)
     body.previousPose = body.pose;
     body.contactStep = m_StepCount;
     body.isTouching = false;
+    body.timeOnRim = std::exchange(body.isOnRim, false) ? body.timeOnRim + deltaTime : 0.f;
+    body.lift = 0.f;
     for (const Fixture* fixture : body.fixtures)
     {
         if (fixture->isTrigger)
@@ -187,13 +190,15 @@ void World::Accelerate(Body& body, float deltaTime) const
 {
     body.velocity = Limited(body.velocity + gravity * body.gravityScale * deltaTime, kMaxSpeed) * body.linearFactor;
     body.angularVelocity = Limited(body.angularVelocity * (1.f - kSpinDrag * deltaTime), kMaxSpin) * body.angularFactor;
+    if (body.lift > 0.f)
+        body.velocity *= kKeptWhenLifted;
     if (body.isRound && body.isTouching)
         body.angularVelocity = Shortened(body.angularVelocity, kRollingResistance / body.reach * deltaTime);
 }
 
 void World::Advance(Body& body, float deltaTime)
 {
-    const Vec3 center = body.worldCenter() + body.velocity * deltaTime;
+    const Vec3 center = body.worldCenter() + body.velocity * deltaTime + kUp * body.lift;
     if (const float spin = glm::length(body.angularVelocity); spin > 0.f)
         body.pose.rotation =
             glm::normalize(glm::angleAxis(spin * deltaTime, body.angularVelocity / spin) * body.pose.rotation);
