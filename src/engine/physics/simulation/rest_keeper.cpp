@@ -5,11 +5,11 @@ namespace Engine::Simulation
 namespace
 {
 
-constexpr float kSupportGap = 0.06f;  // units; a body placed this near above another rests on it
-constexpr float kSupportSlope = 0.2f; // the least upward share of a contact's normal that carries weight
-constexpr float kKnockSpeed = 1.2f;   // units a second that a hit must pass on; less topples whole fields of towers
+constexpr float kSupportGap = 0.06f;    // units; a body placed this near above another rests on it
+constexpr float kSupportSlope = 0.2f;   // the least upward share of a contact's normal that carries weight
+constexpr float kKnockSpeed = 1.2f;     // units a second that a hit must pass on; less topples whole fields of towers
 constexpr float kQuietDistance = 0.03f; // units that a quiet body's farthest corner may stray
-constexpr float kQuietTime = 0.3f;    // seconds; less freezes things at the turning point of a wobble
+constexpr float kQuietTime = 0.3f;      // seconds; less freezes things at the turning point of a wobble
 
 bool RestsOn(const Fixture& upper, const Fixture& lower, float leastSlope)
 {

@@ -5,10 +5,10 @@ namespace Engine::Simulation
 namespace
 {
 
-constexpr float kMaxSpeed = 25.f;          // units a second; a step then covers half a unit at most
-constexpr float kMaxSpin = 15.f;           // radians a second
+constexpr float kMaxSpeed = 25.f;       // units a second; a step then covers half a unit at most
+constexpr float kMaxSpin = 15.f;        // radians a second
 constexpr float kKeptWhenLifted = 0.5f; // of the speed, each step; or a body would roll after the well that it leaves
-constexpr float kSpinDrag = 0.5f;          // share of the spin lost in a second
+constexpr float kSpinDrag = 0.5f;       // share of the spin lost in a second
 constexpr float kRollingResistance = 12.f; // units a second squared at a ball's surface; with none it rolls for ever
 
 Vec3 Shortened(Vec3 vector, float by)
