@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+// The one light of the world: a high sun at the viewer's left, under a bright sky. The shaders and the icon painter
+// share these numbers, so that a thing and its icon look alike.
+namespace Engine::Lighting
+{
+
+inline constexpr Vec3 kTowardSun{-0.42f, 0.84f, -0.3434f}; // of unit length
+inline constexpr Vec3 kSun{0.46f, 0.43f, 0.36f};
+inline constexpr Vec3 kSky{0.66f, 0.68f, 0.74f};    // reaches faces that look up
+inline constexpr Vec3 kBounce{0.56f, 0.52f, 0.56f}; // reaches faces that look down
+inline constexpr float kWrap = 0.25f;               // how far the sun creeps round a shape; more is softer
+inline constexpr float kHighlight = 0.24f;          // 0 is chalk, 1 is glass
+inline constexpr float kHighlightSharpness = 32.f;
+inline constexpr Vec3 kShadow{0.56f, 0.63f, 0.72f}; // multiplies the floor in full shadow
+
+} // namespace Engine::Lighting

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/color.h"
+#include "engine/render/texture.h"
+
+namespace Engine
+{
+
+enum class Shading
+{
+    Lit,   // vertex colours under the soft light, with a highlight
+    Unlit, // vertex colours as they are
+    Floor, // the texture, laid over the world from above so that neighbours join up; receives shadows
+    Water, // two drifting layers of the texture's alpha, in `accent` over `color`
+};
+
+// The stages of a frame, in order. A `GroundOpening` is cut after the water, into whatever floor was drawn.
+enum class DrawStage
+{
+    Floor,         // level with y = 0
+    Water,         // below the floor
+    InsideOpening, // seen through an opening only; must not overlap itself
+    AroundOpening, // seen near an opening, and only where there is floor
+    Things,
+};
+
+struct Material;
+using MaterialPtr = std::shared_ptr<const Material>;
+
+// How a mesh is coloured, and when it is drawn.
+struct Material
+{
+    Shading shading = Shading::Lit;
+    DrawStage stage = DrawStage::Things;
+    bool transparent = false; // blends by the vertices' alpha, after the solid meshes of its stage
+    Color color = kWhite;
+    Color accent = kWhite;
+    TexturePtr texture;
+    float textureSize = 1.f; // world units after which the texture repeats
+
+    static MaterialPtr Create(Material material) { return std::make_shared<const Material>(std::move(material)); }
+
+    // Lit, solid and white.
+    static const MaterialPtr& Default()
+    {
+        static const MaterialPtr kDefault = Create({});
+        return kDefault;
+    }
+};
+
+} // namespace Engine

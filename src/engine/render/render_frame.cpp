@@ -1,0 +1,85 @@
+#include "engine/render/render_frame.h"
+
+#include <algorithm>
+
+#include "engine/loop/time.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/drawable.h"
+
+namespace Engine
+{
+namespace
+{
+
+// Levels of detail are chosen as if every screen were this high, so that the triangle count is the same everywhere.
+constexpr float kReferenceHeight = 960.f;
+// An empty batch is kept this long for its memory; then it lets go of its mesh and material.
+constexpr int kMaxIdleFrames = 3600;
+
+} // namespace
+
+void RenderFrame::Collect()
+{
+    Clear();
+    LookThroughMainCamera();
+    m_Time = Time::unscaledTime();
+    for (Drawable* drawable : Drawable::AllEnabled())
+        drawable->Draw(*this);
+    DebugLines::Draw(*this);
+}
+
+void RenderFrame::Clear()
+{
+    std::erase_if(m_Batches, [](const auto& entry) { return entry.second.idleFrames > kMaxIdleFrames; });
+    for (auto& [key, batch] : m_Batches)
+    {
+        batch.idleFrames = batch.instances.empty() ? batch.idleFrames + 1 : 0;
+        batch.instances.clear();
+    }
+    m_Shadows.Clear();
+    m_Effects.Clear();
+    m_Openings.clear();
+    m_Overlays.clear();
+}
+
+void RenderFrame::LookThroughMainCamera()
+{
+    const Camera* camera = Camera::Main();
+    m_HasCamera = camera != nullptr;
+    m_Background = camera ? camera->backgroundColor : kBlack;
+    if (camera)
+        m_View = View(camera->worldToCamera(), camera->projection(), kReferenceHeight);
+}
+
+void RenderFrame::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& localToWorld, const Color& tint)
+{
+    const Vec3 center = localToWorld * Vec4(mesh->bounds().center(), 1.f);
+    const Vec3 scale{glm::length(localToWorld[0]), glm::length(localToWorld[1]), glm::length(localToWorld[2])};
+    const Vec3 extents = mesh->bounds().size() * scale / 2.f;
+    if (!m_View.Sees(center, glm::length(extents)))
+        return;
+
+    const float longestSide = 2.f * std::max({extents.x, extents.y, extents.z});
+    const size_t level = mesh->LevelFor(longestSide * m_View.PixelsPerUnit(center));
+    MeshBatch& batch =
+        m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
+    if (!batch.mesh)
+        batch = {.mesh = mesh, .material = material, .level = level};
+    batch.instances.push_back({glm::mat3x4(glm::transpose(localToWorld)), tint});
+}
+
+void RenderFrame::AddShadow(const Bounds& localBounds, const Mat4& localToWorld)
+{
+    const BlobShadow shadow = BlobShadow::Of(localBounds, localToWorld);
+    if (shadow.strength > 0.f && m_View.Sees(shadow.center, shadow.radius()))
+        shadow.AddTo(m_Shadows);
+}
+
+void RenderFrame::AddOverlay(const DrawList2D& list, int order)
+{
+    m_Overlays.insert(std::ranges::upper_bound(m_Overlays, order, {}, &Overlay::order), {&list, order});
+}
+
+} // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/render/virtual_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/input/screen.h"
+#include "engine/scene/scene_object.h"
+#include "platform/run_state.h"
+
+namespace Engine
+{
+namespace
+{
+
+struct EnabledVirtualCameras
+{
+    std::vector<VirtualCamera*> all; // in the order they were enabled
+};
+
+std::vector<VirtualCamera*>& Enabled()
+{
+    return Platform::RunState<EnabledVirtualCameras>().all;
+}
+
+// Eases `value` after a target that went steadily from `from` to `to`. Exact, so alike at every frame rate.
+template <class T>
+T Chase(const T& value, const T& from, const T& to, float damping, float deltaTime)
+{
+    if (damping <= 0.f)
+        return to;
+    if (deltaTime <= 0.f)
+        return value;
+    const T steadyLag = (to - from) * (damping / deltaTime);
+    return to - steadyLag + (value - from + steadyLag) * std::exp(-deltaTime / damping);
+}
+
+// Along one axis of the picture, the camera must stay inside a wedge for all points to be seen between two edges.
+// The edges are slopes: sideways units for each unit of depth.
+struct Wedge
+{
+    float lowSlope;
+    float highSlope;
+    float most = std::numeric_limits<float>::max();
+    float least = std::numeric_limits<float>::lowest();
+
+    void Include(float sideways, float depth)
+    {
+        most = std::min(most, sideways - lowSlope * depth);
+        least = std::max(least, sideways - highSlope * depth);
+    }
+
+    float tipDepth() const { return (most - least) / (highSlope - lowSlope); }
+    float MiddleAt(float depth) const { return (most + least + (lowSlope + highSlope) * depth) / 2.f; }
+};
+
+} // namespace
+
+VirtualCamera* VirtualCamera::Live()
+{
+    VirtualCamera* live = nullptr;
+    for (VirtualCamera* camera : Enabled())
+        if (!live || camera->priority >= live->priority)
+            live = camera;
+    return live;
+}
+
+void VirtualCamera::StepAll(float deltaTime)
+{
+    for (VirtualCamera* camera : Enabled())
+        camera->Step(deltaTime);
+}
+
+void VirtualCamera::OnEnable()
+{
+    Enabled().push_back(this);
+    Snap();
+}
+
+void VirtualCamera::OnDisable()
+{
+    std::erase(Enabled(), this);
+}
+
+void VirtualCamera::Step(float deltaTime)
+{
+    if (!follow || !framing)
+        return;
+    const Vec3 target = follow->position() + framing->offset;
+    const float distance = framing->distance;
+    m_LookedAt = Chase(m_LookedAt, m_LastTarget, target, m_HasFramed ? framing->followDamping : 0.f, deltaTime);
+    m_Distance = Chase(m_Distance, distance, distance, m_HasFramed ? framing->distanceDamping : 0.f, deltaTime);
+    m_LastTarget = target;
+    m_HasFramed = true;
+    object().SetPosition(m_LookedAt - object().forward() * m_Distance);
+}
+
+void VirtualCamera::Frame(const Bounds& box, const Rect& viewport)
+{
+    const Vec2 edge = std::tan(glm::radians(fieldOfView) / 2.f) * Vec2{Screen::aspect(), 1.f};
+    const Vec2 low = (viewport.min * 2.f - 1.f) * edge;
+    const Vec2 high = (viewport.max * 2.f - 1.f) * edge;
+    Wedge across{low.x, high.x};
+    Wedge upward{low.y, high.y};
+
+    const Quat rotation = object().rotation();
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const glm::bvec3 isHigh(corner & 1, corner & 2, corner & 4);
+        const Vec3 point = glm::conjugate(rotation) * glm::mix(box.min, box.max, isHigh);
+        across.Include(point.x, point.z);
+        upward.Include(point.y, point.z);
+    }
+    const float depth = std::min(across.tipDepth(), upward.tipDepth());
+    object().SetPosition(rotation * Vec3{across.MiddleAt(depth), upward.MiddleAt(depth), depth});
+}
+
+} // namespace Engine

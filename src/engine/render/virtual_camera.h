@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
+
+namespace Engine
+{
+
+// Keeps the followed object in the middle of the picture from a set distance. The camera's angle never changes.
+struct Framing
+{
+    float distance = 10.f;        // world units
+    Vec3 offset{0.f};             // from the followed object to the point looked at
+    float followDamping = 0.12f;  // seconds to close two thirds of the gap; 0 is rigid
+    float distanceDamping = 0.3f; // the same for a change of `distance`
+};
+
+// A place that the real camera may take: the `CameraRig` goes to the enabled one of the highest priority.
+// Its object gives the angle, and the position too unless it follows something.
+class VirtualCamera : public Component
+{
+public:
+    int priority = 0;         // among equals, the one enabled last wins
+    float fieldOfView = 40.f; // degrees, from bottom to top
+    Ref<SceneObject> follow;
+    std::optional<Framing> framing; // without it, a followed object is ignored
+
+    // The winner, if any is enabled.
+    static VirtualCamera* Live();
+    // Moves every enabled one after its target.
+    static void StepAll(float deltaTime);
+
+    // The next step goes straight to the target instead of easing there.
+    void Snap() { m_HasFramed = false; }
+    // Stands, at the present angle, where the box just fits inside `viewport` (0 to 1 each way).
+    void Frame(const Bounds& box, const Rect& viewport);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Step(float deltaTime);
+
+    bool m_HasFramed = false;
+    Vec3 m_LookedAt{0.f};
+    Vec3 m_LastTarget{0.f};
+    float m_Distance = 0.f;
+};
+
+} // namespace Engine
