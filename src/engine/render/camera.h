@@ -17,7 +17,7 @@ public:
     float fieldOfView = 40.f;     // degrees, from bottom to top
     float nearClip = 1.f;         // world units; a smaller one makes distant surfaces flicker
     float farClip = 600.f;
-    Color backgroundkBlack;
+    Color backgroundColor = kBlack;
 
     // The camera that the world is drawn through: the perspective one that was enabled first. There may be none.
     static Camera* Main();

@@ -18,7 +18,7 @@ Mesh::Mesh(std::vector<MeshData> levels) : m_Levels(std::move(levels))
 {
     if (m_Levels.empty() || m_Levels.size() > kMaxLevels)
         throw std::invalid_argument("A mesh has from one to three levels of detail");
-    std::ranges::stable_sort(m_Levels, std::greater{}, &MeshData::triangleCount);
+    std::ranges::sort(m_Levels, std::greater{}, &MeshData::triangleCount);
     m_Bounds = m_Levels.front().ComputeBounds();
 }
 

@@ -32,7 +32,7 @@ float DistanceToPolygon(Vec2 point, std::span<const Vec2> corners)
     float nearest = 2.f;
     bool isInside = false;
     Vec2 from = corners.back();
-    for (const Vec2 to : corners)
+    for (const Vec2& to : corners)
     {
         const Vec2 edge = to - from;
         const float along = std::clamp(glm::dot(point - from, edge) / glm::dot(edge, edge), 0.f, 1.f);
@@ -87,7 +87,7 @@ Color Puff(Vec2 point)
     static constexpr Vec2 kLobes[] = {
         {-0.38f, -0.12f}, {0.38f, -0.16f}, {-0.14f, 0.34f}, {0.24f, 0.24f}, {0.f, -0.32f}};
     float distance = 2.f;
-    for (const Vec2 lobe : kLobes)
+    for (const Vec2& lobe : kLobes)
         distance = std::min(distance, glm::distance(point, lobe) - 0.52f);
     const float light = 0.84f + 0.16f * point.y;
     return {light, light, light, glm::smoothstep(0.04f, -0.06f, distance)};
