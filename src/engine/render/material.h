@@ -23,7 +23,8 @@ enum class DrawStage
     Water,         // below the floor
     InsideOpening, // seen through an opening only; must not overlap itself
     AroundOpening, // seen near an opening, and only where there is floor
-    Things,
+    Scenery,       // stands on or beside the floor, and is never cut
+    Things,        // may sink into an opening, where they darken
 };
 
 struct Material;

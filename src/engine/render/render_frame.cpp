@@ -67,7 +67,7 @@ void RenderFrame::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, cons
         m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
     if (!batch.mesh)
         batch = {.mesh = mesh, .material = material, .level = level};
-    batch.instances.push_back({glm::mat3x4(glm::transpose(localToWorld)), tint});
+    batch.instances.push_back(MeshInstance::At(localToWorld, tint));
 }
 
 void RenderFrame::AddShadow(const Bounds& localBounds, const Mat4& localToWorld)

@@ -16,6 +16,11 @@ struct MeshInstance
 {
     glm::mat3x4 rows; // the first three rows of the matrix that places it in the world
     Color tint;
+
+    static MeshInstance At(const Mat4& localToWorld, const Color& tint)
+    {
+        return {glm::mat3x4(glm::transpose(localToWorld)), tint};
+    }
 };
 
 // The copies of one level of one mesh in one material: one draw call.

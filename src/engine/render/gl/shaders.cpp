@@ -1,0 +1,184 @@
+#include "engine/render/gl/shaders.h"
+
+#include "engine/render/lighting.h"
+
+#include <fmt/format.h>
+
+namespace Engine::Shaders
+{
+namespace
+{
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aNormal;
+layout(location = 3) in vec4 aTint;
+layout(location = 4) in vec4 aRowX;
+layout(location = 5) in vec4 aRowY;
+layout(location = 6) in vec4 aRowZ;
+uniform mat4 uWorldToClip;
+uniform vec4 uColor;
+uniform float uTextureSize;
+out vec4 vColor;
+out vec4 vNormalAndHeight;
+out vec2 vUv;
+
+void main()
+{
+    vec3 world = vec4(aPosition, 1.0) * mat3x4(aRowX, aRowY, aRowZ);
+    // The cofactors turn normals rightly under any stretch.
+    mat3 turn = mat3(cross(aRowY.xyz, aRowZ.xyz), cross(aRowZ.xyz, aRowX.xyz), cross(aRowX.xyz, aRowY.xyz));
+    vNormalAndHeight = vec4(normalize(aNormal * turn), world.y);
+    vColor = aColor * aTint * uColor;
+    vUv = vec2(world.x, -world.z) / uTextureSize;
+    gl_Position = uWorldToClip * vec4(world, 1.0);
+})";
+
+constexpr const char* kLitFragment = R"(
+in vec4 vColor;
+in vec4 vNormalAndHeight;
+uniform vec3 uHalfway;
+uniform float uDarkDepth;
+out vec4 oColor;
+
+void main()
+{
+    vec3 normal = normalize(vNormalAndHeight.xyz);
+    float sun = max((dot(normal, kTowardSun) + kWrap) / (1.0 + kWrap), 0.0);
+    vec3 light = mix(kBounce, kSky, normal.y * 0.5 + 0.5) + kSun * sun;
+    float highlight = pow(max(dot(normal, uHalfway), 0.0), kHighlightSharpness) * kHighlight;
+    // Little light reaches the foot of a thing, and less and less what sinks below the floor.
+    float height = vNormalAndHeight.w;
+    float reached = clamp(0.86 + 0.5 * max(height, 0.0), 0.0, 1.0) * clamp(1.0 + height / uDarkDepth, 0.0, 1.0);
+    oColor = vec4((vColor.rgb * light + highlight) * reached, 1.0) * vColor.a;
+})";
+
+constexpr const char* kUnlitFragment = R"(
+in vec4 vColor;
+out vec4 oColor;
+
+void main()
+{
+    oColor = vec4(vColor.rgb, 1.0) * vColor.a;
+})";
+
+constexpr const char* kFloorFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform sampler2D uShadows;
+uniform vec2 uScreenSize;
+out vec4 oColor;
+
+void main()
+{
+    float shadow = textureLod(uShadows, gl_FragCoord.xy / uScreenSize, 0.0).r;
+    oColor = vec4(vColor.rgb * texture(uPicture, vUv).rgb * mix(vec3(1.0), kShadow, shadow), 1.0);
+})";
+
+// `uPhase` runs from 0 to 1 and starts again, so every motion makes a whole number of rounds in that time.
+constexpr const char* kWaterFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec4 uAccent;
+uniform float uPhase;
+out vec4 oColor;
+
+void main()
+{
+    vec2 sway = 0.012 * sin(vUv.yx * 13.0 + uPhase * 6.2831853 * vec2(22.0, 17.0));
+    float crests = texture(uPicture, vUv + sway + uPhase * vec2(1.0, -1.0)).a;
+    float troughs = texture(uPicture, vUv.yx * 0.8 - sway + uPhase * vec2(0.0, -1.0)).a;
+    oColor = vec4(mix(vColor.rgb * (1.0 - 0.05 * troughs), uAccent.rgb, crests * uAccent.a), 1.0);
+})";
+
+constexpr const char* kListVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uToClip;
+out vec4 vColor;
+out vec2 vUv;
+
+void main()
+{
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+})";
+
+constexpr const char* kListFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 oColor;
+
+void main()
+{
+    oColor = texture(uPicture, vUv) * vColor;
+})";
+
+constexpr const char* kShadowFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+out vec4 oColor;
+
+void main()
+{
+    oColor = vColor * (1.0 - smoothstep(0.25, 0.5, distance(vUv, vec2(0.5))));
+})";
+
+std::string Constant(const char* name, float value)
+{
+    return fmt::format("const float {} = {:f};\n", name, value);
+}
+
+std::string Constant(const char* name, const Vec3& value)
+{
+    return fmt::format("const vec3 {} = vec3({:f}, {:f}, {:f});\n", name, value.x, value.y, value.z);
+}
+
+std::string LightingConstants()
+{
+    using namespace Lighting;
+    return Constant("kTowardSun", kTowardSun) + Constant("kSun", kSun) + Constant("kSky", kSky) +
+           Constant("kBounce", kBounce) + Constant("kWrap", kWrap) + Constant("kHighlight", kHighlight) +
+           Constant("kHighlightSharpness", kHighlightSharpness) + Constant("kShadow", kShadow);
+}
+
+const char* MeshFragment(Shading shading)
+{
+    switch (shading)
+    {
+    case Shading::Unlit:
+        return kUnlitFragment;
+    case Shading::Floor:
+        return kFloorFragment;
+    case Shading::Water:
+        return kWaterFragment;
+    case Shading::Lit:
+        break;
+    }
+    return kLitFragment;
+}
+
+} // namespace
+
+ShaderSource ForMeshes(Shading shading)
+{
+    return {kMeshVertex, LightingConstants() + MeshFragment(shading)};
+}
+
+ShaderSource ForDrawLists()
+{
+    return {kListVertex, kListFragment};
+}
+
+ShaderSource ForShadows()
+{
+    return {kListVertex, kShadowFragment};
+}
+
+} // namespace Engine::Shaders

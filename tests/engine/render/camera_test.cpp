@@ -1,0 +1,130 @@
+#include "engine/render/camera.h"
+
+#include "engine/engine_test.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera_rig.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/window/picture_area.h"
+
+namespace Engine
+{
+namespace
+{
+
+class CameraTest : public EngineTest
+{
+protected:
+    CameraTest()
+    {
+        Screen::SetSize({540, 960});
+        camera.object().Add<CameraRig>();
+    }
+
+    static VirtualCamera& AddVirtualCamera(int priority)
+    {
+        auto& added = Scene::Create("virtual").Add<VirtualCamera>();
+        added.object().SetEulerAngles({55.f, 20.f, 0.f});
+        added.priority = priority;
+        return added;
+    }
+
+    float DistanceTo(const SceneObject& other) const
+    {
+        return glm::distance(camera.object().position(), other.position());
+    }
+
+    Camera& camera = Scene::Create("camera").Add<Camera>();
+};
+
+TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithTheProjection)
+{
+    camera.object().SetPositionAndRotation({1.f, 12.f, -8.f}, FromEuler({55.f, 10.f, 0.f}));
+    const Vec3 point{3.f, 0.5f, 2.f};
+    for (const bool isOrthographic : {false, true})
+    {
+        camera.orthographic = isOrthographic;
+        const Vec3 onScreen = camera.WorldToScreenPoint(point);
+        const Vec4 clip = camera.projection() * camera.worldToCamera() * Vec4(point, 1.f);
+        const Ray ray = camera.ScreenPointToRay(onScreen);
+
+        EXPECT_LT(glm::distance(Vec2(onScreen), (Vec2(clip) / clip.w + 1.f) * Vec2{270.f, 480.f}), 0.01f);
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(onScreen), point), 0.001f);
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 0.001f);
+    }
+    EXPECT_LT(camera.WorldToViewportPoint({1.f, 30.f, -20.f}).z, 0.f);
+}
+
+TEST_F(CameraTest, FollowsAlikeAtAnyFrameRateAndSettlesAtTheFramingDistance)
+{
+    SceneObject& target = Scene::Create("target");
+    VirtualCamera& follower = AddVirtualCamera(0);
+    follower.follow = target;
+    const auto chaseAt = [&](int fps) {
+        target.SetPosition(Vec3{0.f});
+        follower.framing = Framing{.distance = 10.f};
+        follower.Snap();
+        RunFrames(1);
+        follower.framing->distance = 20.f;
+        for (int frame = 1; frame <= fps / 2; ++frame)
+        {
+            target.SetPosition(kRight * (8.f * frame / fps));
+            Loop::RunFrame(1.f / fps);
+        }
+        return camera.object().position();
+    };
+
+    EXPECT_LT(glm::distance(chaseAt(30), chaseAt(144)), 0.01f);
+    EXPECT_GT(camera.WorldToViewportPoint(target.position()).x, 0.55f);
+    RunSeconds(4.f);
+    EXPECT_LT(glm::distance(camera.WorldToViewportPoint(target.position()), Vec3{0.5f, 0.5f, 20.f}), 0.01f);
+}
+
+TEST_F(CameraTest, GlidesToTheHighestPriorityAndBackWhenThatIsSwitchedOff)
+{
+    SceneObject& high = AddVirtualCamera(5).object();
+    SceneObject& low = AddVirtualCamera(0).object();
+    high.SetPosition({10.f, 0.f, 0.f});
+    RunFrames(1);
+    EXPECT_EQ(DistanceTo(high), 0.f);
+
+    high.SetActive(false);
+    RunSeconds(0.45f);
+    EXPECT_NEAR(DistanceTo(low), 5.f, 0.1f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(DistanceTo(low), 0.f);
+}
+
+TEST_F(CameraTest, FramesABoxTightlyInsideAPartOfTheScreen)
+{
+    const Bounds box{{-10.f, 0.f, 5.f}, {30.f, 4.f, 25.f}};
+    AddVirtualCamera(0).Frame(box, {{0.1f, 0.3f}, {0.9f, 0.9f}});
+    RunFrames(1);
+
+    Bounds seen{Vec3{1.f}, Vec3{0.f}};
+    for (int corner = 0; corner < 8; ++corner)
+        seen.Include(camera.WorldToViewportPoint(
+            glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
+    EXPECT_NEAR(seen.min.x, 0.1f, 0.001f);
+    EXPECT_NEAR(seen.max.x, 0.9f, 0.001f);
+    EXPECT_GT(seen.min.y, 0.3f);
+    EXPECT_LT(seen.max.y, 0.9f);
+}
+
+TEST(PictureAreaTest, OnlyWindowsUnlikeAPhoneGetBars)
+{
+    const std::array<Vec2Int, 3> cases[] = {
+        // window, corner, size
+        {{{540, 960}, {0, 0}, {540, 960}}},
+        {{{1920, 1080}, {555, 0}, {810, 1080}}},
+        {{{300, 1000}, {0, 150}, {300, 700}}},
+        {{{0, 0}, {0, 0}, {1, 1}}},
+    };
+    for (const auto& [window, corner, size] : cases)
+    {
+        EXPECT_EQ(PictureArea::Fit(window).corner, corner);
+        EXPECT_EQ(PictureArea::Fit(window).size, size);
+    }
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,168 @@
+#include "engine/render/renderer.h"
+
+#include "engine/engine_test.h"
+#include "engine/input/screen.h"
+#include "engine/mesh/mesh_shapes.h"
+#include "engine/render/camera.h"
+#include "engine/render/ground_opening.h"
+#include "engine/render/mesh_icon.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_frame.h"
+
+namespace Engine
+{
+namespace
+{
+
+constexpr Color kRed{1.f, 0.f, 0.f};
+constexpr Color kGreen{0.f, 1.f, 0.f};
+constexpr Color kBlue{0.f, 0.f, 1.f};
+
+MeshData Cube(const Color& color = kWhite, float rounding = 0.f)
+{
+    return BuildShape(BoxShape{.rounding = rounding}, color, 0.01f);
+}
+
+// Shows a list that the test fills.
+struct Picture : Drawable
+{
+    DrawList2D list;
+    int order = 0;
+
+    void Draw(RenderFrame& frame) override { frame.AddOverlay(list, order); }
+};
+
+// The camera looks straight down at the origin from 20 units, with z up the screen.
+class RendererTest : public EngineTest
+{
+protected:
+    RendererTest()
+    {
+        Screen::SetSize({120, 160});
+        camera.object().SetPositionAndRotation({0.f, 20.f, 0.f}, FromEuler({90.f, 0.f, 0.f}));
+    }
+
+    // `top` is the middle of the upper face.
+    MeshRenderer& AddBlock(const Vec3& top, const Vec3& size, Material material)
+    {
+        SceneObject& block = Scene::Create("block");
+        block.SetPosition(top - kUp * size.y);
+        block.SetLocalScale(size);
+        auto& renderer = block.Add<MeshRenderer>();
+        renderer.SetMesh(cube);
+        renderer.SetMaterial(Material::Create(std::move(material)));
+        renderer.castsShadow = false;
+        return renderer;
+    }
+
+    static Material Flat(const Color& color, DrawStage stage)
+    {
+        return {.shading = Shading::Unlit, .stage = stage, .color = color};
+    }
+
+    Pixel PixelOver(const Bitmap& shot, const Vec3& point) const
+    {
+        const Vec2Int pixel = camera.WorldToScreenPoint(point);
+        return shot.At(pixel.x, shot.height() - 1 - pixel.y);
+    }
+
+    Camera& camera = Scene::Create("camera").Add<Camera>();
+    MeshPtr cube = Mesh::Create(Cube());
+};
+
+TEST_F(RendererTest, WhatIsBelowTheFloorShowsThroughTheOpeningOnlyAndTheWaterIsNotCut)
+{
+    AddBlock({0.f, 0.f, 0.f}, {6.f, 0.1f, 20.f}, Flat(kGreen, DrawStage::Floor));
+    AddBlock({0.f, -1.f, 0.f}, {50.f, 0.1f, 50.f}, Flat(kBlue, DrawStage::Water));
+    AddBlock({0.f, -6.f, 0.f}, {50.f, 0.1f, 50.f}, Flat(kBlack, DrawStage::InsideOpening));
+    AddBlock({0.f, -3.f, 0.f}, {20.f, 0.1f, 1.f}, Flat(kRed, DrawStage::Things));
+    SceneObject& hole = Scene::Create("hole");
+    hole.SetPosition({2.f, 0.f, 0.f});
+    hole.SetLocalScale(5.f);
+    hole.Add<GroundOpening>();
+
+    const Bitmap shot = Renderer::Capture();
+    EXPECT_EQ(PixelOver(shot, {1.f, 0.f, 0.f}), Pixel::From(kRed));
+    EXPECT_EQ(PixelOver(shot, {2.f, 0.f, 1.5f}), Pixel::From(kBlack));
+    EXPECT_EQ(PixelOver(shot, {-1.5f, 0.f, 0.f}), Pixel::From(kGreen));
+    EXPECT_EQ(PixelOver(shot, {3.8f, 0.f, 0.f}), Pixel::From(kBlue));
+}
+
+TEST_F(RendererTest, ShadowsDarkenTheFloorAndDoNotAddUp)
+{
+    AddBlock(Vec3{0.f}, {20.f, 0.1f, 20.f}, {.shading = Shading::Floor, .stage = DrawStage::Floor});
+    const auto addThing = [&] { AddBlock({0.f, 2.f, 0.f}, Vec3{2.f}, {}).castsShadow = true; };
+    const Vec3 beside{1.35f, 0.f, 0.f};
+
+    addThing();
+    const Bitmap one = Renderer::Capture();
+    EXPECT_LT(PixelOver(one, beside).r, 220);
+    EXPECT_EQ(PixelOver(one, {-3.f, 0.f, 0.f}), Pixel::From(kWhite));
+    addThing();
+    EXPECT_EQ(PixelOver(Renderer::Capture(), beside), PixelOver(one, beside));
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsUnseenOrSmallCostsLess)
+{
+    const MeshPtr mesh = Mesh::Create({Cube(), Cube(kWhite, 0.2f)});
+    const auto place = [&](const Vec3& position, float scale) -> SceneObject& {
+        SceneObject& thing = Scene::Create("thing");
+        thing.SetPosition(position);
+        thing.SetLocalScale(scale);
+        thing.Add<MeshRenderer>().SetMesh(mesh);
+        thing.Require<MeshRenderer>().castsShadow = false;
+        return thing;
+    };
+    SceneObject& first = place({0.f, 0.f, 0.f}, 0.5f);
+    place({1.f, 0.f, 0.f}, 0.5f);
+    place({2.f, 0.f, 0.f}, 0.5f);
+    place({40.f, 0.f, 0.f}, 0.5f);
+    place({0.f, 0.f, 3.f}, 3.f);
+    first.SetActive(false);
+
+    const FrameStats stats = Renderer::DrawFrame();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 2 * Cube().triangleCount() + Cube(kWhite, 0.2f).triangleCount());
+}
+
+TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)
+{
+    Bitmap halves(1, 2, Pixel::From(kRed));
+    halves.At(0, 1) = Pixel::From(kBlue);
+    const TexturePtr texture = Texture::Create(halves, Mipmaps::Off);
+    const auto fillScreen = [](Picture& picture, const Color& color) {
+        picture.list.AddPicture({60.f, 80.f}, {60.f, 0.f}, {0.f, 80.f}, Pixel::From(color));
+    };
+    auto& front = Scene::Create("front").Add<Picture>();
+    front.order = 1;
+    front.list.SetTexture(texture);
+    front.list.SetScissor(Rect{{0.f, 0.f}, {60.f, 160.f}});
+    fillScreen(front, kWhite);
+    fillScreen(Scene::Create("back").Add<Picture>(), kGreen);
+
+    const Bitmap shot = Renderer::Capture();
+    EXPECT_EQ(shot.At(30, 5), Pixel::From(kRed));
+    EXPECT_EQ(shot.At(30, 155), Pixel::From(kBlue));
+    EXPECT_EQ(shot.At(90, 5), Pixel::From(kGreen));
+
+    texture->Write(0, 0, Bitmap(1, 1, Pixel::From(kWhite)));
+    EXPECT_EQ(Renderer::Capture().At(30, 5), Pixel::From(kWhite));
+}
+
+TEST(MeshIconTest, ShowsTheLitOutsideOfTheModelWholeOnAClearGround)
+{
+    MeshData model = Cube(kRed);
+    model.Append(Cube(kBlue), Compose({0.f, 0.25f, 0.f}, kNoRotation, Vec3{0.5f}));
+    const Bitmap icon = RenderIcon(model, {.size = 64});
+
+    const Pixel top = icon.At(32, 16);
+    const Pixel side = icon.At(32, 44);
+    EXPECT_EQ(side.a, 255);
+    EXPECT_LT(side.b, 60);
+    EXPECT_GT(top.r, side.r);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_LT(std::max({icon.At(i, 0).a, icon.At(i, 63).a, icon.At(0, i).a, icon.At(63, i).a}), 128);
+}
+
+} // namespace
+} // namespace Engine
