@@ -102,8 +102,8 @@ TEST_F(CameraTest, FramesABoxTightlyInsideAPartOfTheScreen)
 
     Bounds seen{Vec3{1.f}, Vec3{0.f}};
     for (int corner = 0; corner < 8; ++corner)
-        seen.Include(camera.WorldToViewportPoint(
-            glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
+        seen.Include(
+            camera.WorldToViewportPoint(glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
     EXPECT_NEAR(seen.min.x, 0.1f, 0.001f);
     EXPECT_NEAR(seen.max.x, 0.9f, 0.001f);
     EXPECT_GT(seen.min.y, 0.3f);

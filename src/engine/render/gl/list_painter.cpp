@@ -32,7 +32,8 @@ ListPainter<Position>::ListPainter(const ShaderSource& shaders, TextureCache& te
     using Vertex = TexturedVertex<Position>;
     constexpr auto kVertices = VertexArray::Source::Vertices;
     m_Array.Bind();
-    m_Array.DescribeFloats(kVertices, Shaders::kPosition, Position::length(), sizeof(Vertex), offsetof(Vertex, position));
+    m_Array.DescribeFloats(kVertices, Shaders::kPosition, Position::length(), sizeof(Vertex),
+                           offsetof(Vertex, position));
     m_Array.DescribeFloats(kVertices, Shaders::kNormalOrUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     m_Array.DescribePixel(Shaders::kColor, sizeof(Vertex), offsetof(Vertex, color));
 }
