@@ -1,5 +1,6 @@
 #include "engine/loop/loop.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/physics/physics_scene.h"
@@ -44,6 +45,7 @@ void RunFrame(float realSeconds)
     Input::BeginFrame();
     scene.StartNewcomers();
     Platform::MainThread::Pump();
+    CanvasSystem::BeginFrame();
 
     while (Time::NextFixedStep())
         RunFixedStep(scene);
@@ -54,6 +56,7 @@ void RunFrame(float realSeconds)
     Scheduler::Get().ResumeDue(Scheduler::Moment::AfterUpdate);
 
     scene.RunPhase(Hook::LateUpdate);
+    CanvasSystem::UpdateLayouts();
     scene.RunPhase(Hook::Gui);
     Scheduler::Get().ResumeDue(Scheduler::Moment::EndOfFrame);
     scene.EndFrame();

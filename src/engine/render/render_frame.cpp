@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/loop/time.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
@@ -28,6 +29,7 @@ void RenderFrame::Collect()
     for (Drawable* drawable : Drawable::AllEnabled())
         drawable->Draw(*this);
     DebugLines::Draw(*this);
+    AddOverlay(CanvasSystem::Draw());
 }
 
 void RenderFrame::Clear()

@@ -1,0 +1,154 @@
+#include "engine/canvas/sprite.h"
+
+#include "engine/render/texture.h"
+#include "platform/assets.h"
+#include "platform/run_state.h"
+
+#include <map>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace Engine
+{
+
+struct Sprite::Source
+{
+    std::string name;
+    Vec2 size;
+    Borders borders;
+    std::string svg;
+    TexturePtr texture;
+};
+
+namespace
+{
+
+struct LoadedSprites
+{
+    std::map<std::string, Sprite, std::less<>> byName;
+};
+
+std::string FileOf(std::string_view name)
+{
+    return fmt::format("art/{}.svg", name);
+}
+
+std::string_view RootTag(std::string_view svg)
+{
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    return svg.substr(0, svg.find('>'));
+}
+
+// The numbers at the start of an attribute's value; 0 for any that are not there.
+Vec4 ReadNumbers(std::string_view tag, std::string_view attribute)
+{
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    const size_t start = tag.find(opening);
+    Vec4 numbers(0.f);
+    if (start != std::string_view::npos)
+        std::istringstream(std::string(tag.substr(start + opening.size()))) >> numbers.x >> numbers.y >> numbers.z >>
+            numbers.w;
+    return numbers;
+}
+
+// The rasteriser keeps a drawing's proportions, so it is wrapped in one that has exactly the size wanted.
+std::string Resized(std::string_view svg, const Vec2& size, const Vec2Int& pixels)
+{
+    const std::string_view tag = RootTag(svg);
+    const Vec4 declared = ReadNumbers(tag, "viewBox");
+    const Vec4 view = declared.z > 0.f ? declared : Vec4(0.f, 0.f, size.x, size.y);
+    const std::string_view body = svg.substr(tag.data() + tag.size() - svg.data());
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", pixels.x,
+                       pixels.y, view.x, view.y, view.z, view.w, body);
+}
+
+Bitmap Premultiplied(const SDL_Surface& surface)
+{
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y)
+    {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+        {
+            const uint8_t* rgba = row + x * sizeof(Pixel);
+            const auto weigh = [&](int channel) { return static_cast<uint8_t>((rgba[channel] * rgba[3] + 127) / 255); };
+            bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), rgba[3]};
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Sprite::Sprite(Source source) : m_Source(std::make_shared<const Source>(std::move(source))) {}
+
+Sprite Sprite::Load(std::string_view name)
+{
+    auto& loaded = Platform::RunState<LoadedSprites>().byName;
+    const auto found = loaded.find(name);
+    return found != loaded.end() ? found->second : loaded.emplace(name, Read(name)).first->second;
+}
+
+Sprite Sprite::Read(std::string_view name)
+{
+    std::string svg = Platform::Assets::ReadText(FileOf(name));
+    const std::string_view tag = RootTag(svg);
+    const Vec2 size(ReadNumbers(tag, "width").x, ReadNumbers(tag, "height").x);
+    if (size.x <= 0.f || size.y <= 0.f)
+        throw Platform::Assets::Error(FileOf(name), "the svg element needs a width and a height");
+
+    const Vec4 slice = ReadNumbers(tag, "data-slice");
+    const Borders borders{{slice.x, slice.w}, {slice.z, slice.y}};
+    if (glm::any(glm::greaterThan(borders.leftBottom + borders.rightTop, size)))
+        throw Platform::Assets::Error(FileOf(name), "the borders of data-slice overlap");
+    return Sprite({std::string(name), size, borders, std::move(svg), nullptr});
+}
+
+Sprite Sprite::FromTexture(std::string name, TexturePtr texture)
+{
+    const Vec2 size(texture->width(), texture->height());
+    return Sprite({std::move(name), size, {}, {}, std::move(texture)});
+}
+
+const std::string& Sprite::name() const
+{
+    return source().name;
+}
+
+Vec2 Sprite::size() const
+{
+    return source().size;
+}
+
+const Sprite::Borders& Sprite::borders() const
+{
+    return source().borders;
+}
+
+const TexturePtr& Sprite::texture() const
+{
+    return source().texture;
+}
+
+Bitmap Sprite::Rasterise(const Vec2Int& pixels) const
+{
+    const std::string svg = Resized(source().svg, size(), pixels);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(stream.get(), 0, 0),
+                                                                           SDL_FreeSurface);
+    if (!surface)
+        throw Platform::Assets::Error(FileOf(name()), IMG_GetError());
+    return Premultiplied(*surface);
+}
+
+const Sprite::Source& Sprite::source() const
+{
+    if (!m_Source)
+        throw std::logic_error("The sprite is empty");
+    return *m_Source;
+}
+
+} // namespace Engine
