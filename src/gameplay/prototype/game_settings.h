@@ -8,7 +8,16 @@ namespace Vexlo
 
 struct LevelDefinition;
 
-enum class PhysicFallingItemType { None, Table, Cube, Column, Box, Arch, Spline };
+enum class PhysicFallingItemType
+{
+    None,
+    Table,
+    Cube,
+    Column,
+    Box,
+    Arch,
+    Spline
+};
 ENUM_NAMES(PhysicFallingItemType, None, Table, Cube, Column, Box, Arch, Spline)
 
 struct LevelListParameters

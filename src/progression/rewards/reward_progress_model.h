@@ -7,10 +7,26 @@
 namespace Vexlo
 {
 
-enum class RewardId { None, Live, Gold, LightningBooster, TimerBooster, HelperExpand, HelperMagnet, HelperCompass, HelperFreeze };
-ENUM_NAMES(RewardId, None, Live, Gold, LightningBooster, TimerBooster, HelperExpand, HelperMagnet, HelperCompass, HelperFreeze)
+enum class RewardId
+{
+    None,
+    Live,
+    Gold,
+    LightningBooster,
+    TimerBooster,
+    HelperExpand,
+    HelperMagnet,
+    HelperCompass,
+    HelperFreeze
+};
+ENUM_NAMES(RewardId, None, Live, Gold, LightningBooster, TimerBooster, HelperExpand, HelperMagnet, HelperCompass,
+           HelperFreeze)
 
-enum class RewardType { Number, Time };
+enum class RewardType
+{
+    Number,
+    Time
+};
 ENUM_NAMES(RewardType, Number, Time)
 
 struct RewardModel

@@ -9,8 +9,30 @@ namespace Vexlo::TreasureHunt
 {
 
 // The kinds of treasure.
-enum class SpecialItemID { SoccerBall, Chair, Cup, Easel, Flashlight, Guitar, Kettle, Stove, Typewriter, Skateboard, ScubaMask, RollingPin, FryingPan, Lollipop, Shovel, Car, Ufo, CakeServer, None };
-ENUM_NAMES(SpecialItemID, SoccerBall, Chair, Cup, Easel, Flashlight, Guitar, Kettle, Stove, Typewriter, Skateboard, ScubaMask, RollingPin, FryingPan, Lollipop, Shovel, Car, Ufo, CakeServer, None)
+enum class SpecialItemID
+{
+    SoccerBall,
+    Chair,
+    Cup,
+    Easel,
+    Flashlight,
+    Guitar,
+    Kettle,
+    Stove,
+    Typewriter,
+    Skateboard,
+    ScubaMask,
+    RollingPin,
+    FryingPan,
+    Lollipop,
+    Shovel,
+    Car,
+    Ufo,
+    CakeServer,
+    None
+};
+ENUM_NAMES(SpecialItemID, SoccerBall, Chair, Cup, Easel, Flashlight, Guitar, Kettle, Stove, Typewriter, Skateboard,
+           ScubaMask, RollingPin, FryingPan, Lollipop, Shovel, Car, Ufo, CakeServer, None)
 
 // The id under which a kind is collected and counted: "SpecialItem_Kettle".
 std::string ItemIdOf(SpecialItemID kind);

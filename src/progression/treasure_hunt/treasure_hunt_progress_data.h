@@ -14,7 +14,8 @@ struct TreasureHuntProgressData
     Platform::DateTime currentProgressStartTime;
     int progressTimeCount = 0; // Periods ended so far; it picks the kind of treasure.
     bool isInit = false;
-    RECORD(TreasureHuntProgressData, currentProgressIndex, currentProcess, currentProgressStartTime, progressTimeCount, isInit)
+    RECORD(TreasureHuntProgressData, currentProgressIndex, currentProcess, currentProgressStartTime, progressTimeCount,
+           isInit)
 
     void Reset()
     {
