@@ -21,4 +21,14 @@ void MeshRenderer::Draw(RenderFrame& frame)
         frame.AddShadow(m_Mesh->bounds(), localToWorld);
 }
 
+SceneObject& AddScenery(SceneObject& parent, std::string name, const Model& model)
+{
+    SceneObject& child = parent.CreateChild(std::move(name));
+    auto& renderer = child.Add<MeshRenderer>();
+    renderer.SetMesh(model.mesh);
+    renderer.SetMaterial(model.material);
+    renderer.castsShadow = false;
+    return child;
+}
+
 } // namespace Engine

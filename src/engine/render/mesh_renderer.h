@@ -30,4 +30,14 @@ private:
     MaterialPtr m_Material = Material::Default();
 };
 
+// A mesh and how to draw it.
+struct Model
+{
+    MeshPtr mesh;
+    MaterialPtr material;
+};
+
+// A new child that shows the model and casts no shadow.
+SceneObject& AddScenery(SceneObject& parent, std::string name, const Model& model);
+
 } // namespace Engine
