@@ -3,6 +3,7 @@
 #include "engine/records/asset.h"
 #include "gameplay/config/game_play_config.h"
 #include "progression/booster/booster_config.h"
+#include "progression/pouch/magic_pouch_config.h"
 
 namespace Vexlo
 {
@@ -14,6 +15,7 @@ GameConfig GameConfig::Load()
     GameConfig config;
     config.gamePlayConfig = LoadAsset<GamePlayConfig>("config/gameplay.json");
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
+    config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     return config;
 }
 

@@ -12,7 +12,12 @@ namespace Vexlo
 
 struct ItemDefinition;
 
-enum class MagicPouchBoosterType { None, Chrono, Lightning };
+enum class MagicPouchBoosterType
+{
+    None,
+    Chrono,
+    Lightning
+};
 ENUM_NAMES(MagicPouchBoosterType, None, Chrono, Lightning)
 
 // One kind of pickup, and the payload of ON_BOOSTER_COLLECTED.
