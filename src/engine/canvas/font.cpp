@@ -19,10 +19,8 @@ constexpr const char* kMainFace = "/usr/share/fonts/truetype/quicksand/Quicksand
 constexpr const char* kFallbackFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Ems added to every stem: even the face's boldest cut is too light for a toy-like look.
-constexpr float kRegularWeight = 0.036f;
+constexpr float kRegularWeight = 0.04f;
 constexpr float kBoldWeight = 0.062f;
-// The share of the added weight that also widens the advance; the rest tightens the word.
-constexpr float kWeightSpacing = 0.6f;
 constexpr float kFixedPointOne = 64.f;
 
 float WeightOf(bool bold)
@@ -115,7 +113,7 @@ float Font::Advance(char32_t character, bool bold) const
     const FT_Face face = m_Faces->For(character);
     FT_Fixed advance = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / face->units_per_EM + WeightOf(bold) * kWeightSpacing;
+    return static_cast<float>(advance) / face->units_per_EM + WeightOf(bold);
 }
 
 GlyphPicture Font::Rasterise(const GlyphShape& shape) const
@@ -129,7 +127,7 @@ GlyphPicture Font::Rasterise(const GlyphShape& shape) const
     const FT_GlyphSlot glyph = face->glyph;
     const auto weight = static_cast<FT_Pos>(WeightOf(shape.bold) * shape.pixelSize * kFixedPointOne);
     FT_Outline_Embolden(&glyph->outline, weight);
-    FT_Outline_Translate(&glyph->outline, std::lround(weight * (kWeightSpacing - 1.f) / 2.f), -weight / 2);
+    FT_Outline_Translate(&glyph->outline, 0, -weight / 2);
     if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
 

@@ -13,8 +13,8 @@ public:
     float initialPlayDelay = 0.f;
     float duration = 0.7f;
     float loopDelay = 2.f;
-    float width = 0.22f;     // of the band, as a share of its way
-    float brightness = 0.6f; // 1 doubles the colour in the band's middle
+    float width = 0.22f;      // of the band, as a share of its way
+    float brightness = 0.45f; // 1 doubles the colour in the band's middle
 
     bool isPlaying() const { return m_IsPlaying; }
     // From the beginning, unless it is playing already.
