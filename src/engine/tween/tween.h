@@ -7,6 +7,10 @@
 namespace Engine
 {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+
 // The object that a tween moves, given as itself or as one of its components. An empty handle fails.
 struct TweenTarget
 {
@@ -60,6 +64,15 @@ public:
     // About z, the axis that points into the screen.
     static Tween ShakeRotation(TweenTarget target, float seconds, float degrees, int vibrato = 10,
                                float randomness = 90.f, bool fadesOut = true);
+
+    // On the canvas.
+    static Tween AnchoredMove(TweenTarget target, Vec2 to, float seconds);
+    static Tween AnchoredMoveX(TweenTarget target, float to, float seconds);
+    static Tween AnchoredMoveY(TweenTarget target, float to, float seconds);
+    static Tween Fade(const Ref<CanvasGroup>& group, float alpha, float seconds);
+    static Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds);
+    static Tween Tint(const Ref<Graphic>& graphic, Color to, float seconds);
+    static Tween Fill(const Ref<Image>& image, float amount, float seconds);
 
     // Any number: `apply` gets each step.
     static Tween Value(TweenOwner owner, float from, float to, float seconds, std::function<void(float)> apply);

@@ -1,4 +1,5 @@
 #include "engine/tween/curves.h"
+
 #include "engine/tween/tween.h"
 
 namespace Engine

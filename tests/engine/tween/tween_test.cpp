@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/canvas/image.h"
 #include "engine/engine_test.h"
 #include "engine/loop/time.h"
 
@@ -191,6 +192,22 @@ TEST_F(TweenTest, JumpsPunchesAndShakesLeaveTheirWayAndComeBackToIt)
     EXPECT_EQ(box.position(), Vec3(4.f, 2.f, 0.f));
     EXPECT_EQ(box.localScale(), Vec3(1.f));
     EXPECT_EQ(box.localRotation(), kNoRotation);
+}
+
+TEST_F(TweenTest, CanvasTweensOfOneImageLeaveEachOtherAlone)
+{
+    Image& image = box.Add<Image>();
+    Tween::AnchoredMoveX(image, 100.f, 1.f);
+    Tween::AnchoredMoveY(image, -40.f, 0.25f);
+    Tween::Tint(image, kBlack, 0.25f);
+    Tween::Fade(image, 0.f, 0.5f).SetDelay(0.25f);
+    Tween::Fill(image, 1.f, 1.f).From(0.f);
+    RunSeconds(0.5f);
+
+    EXPECT_NEAR(glm::distance(image.rectTransform().anchoredPosition(), Vec2(75.f, -40.f)), 0.f, 0.01f);
+    EXPECT_EQ(image.color().WithAlpha(1.f), kBlack);
+    EXPECT_NEAR(image.alpha(), 0.25f, kClose);
+    EXPECT_NEAR(image.fillAmount(), 0.75f, kClose);
 }
 
 } // namespace
