@@ -1,0 +1,30 @@
+#include "core/random/random_helper.h"
+
+#include "core/random/subtractive_random.h"
+#include "platform/random.h"
+
+namespace Vexlo::RandomHelper
+{
+
+int Range(int min, int max)
+{
+    return Platform::Random::Range(min, max);
+}
+
+float Range(float min, float max)
+{
+    return Platform::Random::Range(min, max);
+}
+
+int RangeWithSeed(int seed, int min, int max)
+{
+    return SubtractiveRandom(seed).Next(min, max);
+}
+
+Vec3 RandomPointInBounds(const Bounds& box)
+{
+    // Braces fix the order of the draws.
+    return {Range(box.min.x, box.max.x), Range(box.min.y, box.max.y), Range(box.min.z, box.max.z)};
+}
+
+} // namespace Vexlo::RandomHelper
