@@ -1,5 +1,6 @@
 #include "core/config/game_config.h"
 
+#include "core/sound/sound_config.h"
 #include "engine/records/asset.h"
 #include "gameplay/config/game_play_config.h"
 #include "progression/booster/booster_config.h"
@@ -14,6 +15,7 @@ GameConfig GameConfig::Load()
 {
     GameConfig config;
     config.gamePlayConfig = LoadAsset<GamePlayConfig>("config/gameplay.json");
+    config.soundConfig = LoadAsset<SoundConfig>("config/sound.json");
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     return config;

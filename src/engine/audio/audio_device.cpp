@@ -1,0 +1,98 @@
+#include "engine/audio/audio_device.h"
+
+#include "engine/math/math.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
+
+#include <span>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr int kSpeakers = 2;
+constexpr int kBufferSamples = 1024; // 23 ms; fewer answer sooner, but crackle on a busy machine
+constexpr int kChannels = 32;        // sounds at once; further ones stay silent
+constexpr float kLimiterKnee = 0.8f;
+
+// Many sounds at once can add up to more than the device takes: bend the peaks instead of cutting them off.
+void Limit(void*, Uint8* stream, int bytes)
+{
+    constexpr float kRoom = 1.f - kLimiterKnee;
+    for (float& sample : std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float)))
+        if (const float excess = std::abs(sample) - kLimiterKnee; excess > 0.f)
+            sample = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
+}
+
+struct Device
+{
+    bool hasDriver = false;
+    bool isOpen = false;
+
+    ~Device()
+    {
+        if (isOpen)
+            Mix_CloseAudio();
+        if (hasDriver)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+} // namespace
+
+void AudioDevice::Open()
+{
+    Device& device = Platform::RunState<Device>();
+    if (device.isOpen)
+        return;
+    device.hasDriver = device.hasDriver || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // With no changes allowed, SDL converts from the clips' format to the device's.
+    device.isOpen =
+        device.hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0;
+    if (!device.isOpen)
+        return Platform::Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(Limit, nullptr);
+}
+
+bool AudioDevice::isOpen()
+{
+    return Platform::RunState<Device>().isOpen;
+}
+
+AudioChannel::AudioChannel(AudioClip clip, bool isLoop, float volume) : m_Clip(std::move(clip))
+{
+    const Samples& samples = m_Clip.WaitForSamples();
+    // The mixer only reads them, though its interface does not say so.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<StereoSample*>(samples.data()));
+    m_Chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(StereoSample)));
+    SetVolume(volume);
+    m_Channel = Mix_PlayChannel(-1, m_Chunk, isLoop ? -1 : 0);
+}
+
+AudioChannel::~AudioChannel()
+{
+    Mix_FreeChunk(m_Chunk); // also halts it
+}
+
+void AudioChannel::SetVolume(float volume)
+{
+    Mix_VolumeChunk(m_Chunk, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void AudioChannel::SetPaused(bool isPaused)
+{
+    // Once the clip has ended, its channel may carry another.
+    if (m_Channel < 0 || Mix_GetChunk(m_Channel) != m_Chunk)
+        return;
+    if (isPaused)
+        Mix_Pause(m_Channel);
+    else
+        Mix_Resume(m_Channel);
+}
+
+} // namespace Engine

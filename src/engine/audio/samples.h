@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine
+{
+
+inline constexpr int kSampleRate = 44100;
+
+struct StereoSample
+{
+    float left = 0.f;
+    float right = 0.f;
+};
+
+using Samples = std::vector<StereoSample>;
+
+inline size_t SampleCount(float seconds)
+{
+    return static_cast<size_t>(static_cast<double>(seconds) * kSampleRate + 0.5);
+}
+
+} // namespace Engine
