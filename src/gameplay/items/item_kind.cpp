@@ -1,0 +1,68 @@
+#include "gameplay/items/item_kind.h"
+
+namespace Vexlo
+{
+
+namespace
+{
+constexpr int kHullSides = 8;
+// How much more a hull's foot and crown look down or up than outwards. Lower gives a wider foot.
+constexpr float kHullSteepness = 1.7f;
+// Corners closer than this share of the size count as one.
+constexpr float kSameCorner = 0.04f;
+
+Vec3 FurthestPoint(const MeshData& mesh, const Vec3& direction)
+{
+    const auto reach = [&](const MeshVertex& vertex) { return glm::dot(vertex.position, direction); };
+    return std::ranges::max(mesh.vertices, {}, reach).position;
+}
+
+// Three rings: a foot pressed flat on the ground, the widest points, and a crown lifted to the full height.
+std::vector<Vec3> FitHull(const MeshData& mesh, const Bounds& bounds)
+{
+    std::vector<Vec3> points;
+    const auto add = [&](const Vec3& point) {
+        const auto isSame = [&](const Vec3& other) { return glm::length((other - point) / bounds.size()) < kSameCorner; };
+        if (std::ranges::none_of(points, isSame))
+            points.push_back(point);
+    };
+    for (int side = 0; side < kHullSides; ++side)
+    {
+        const Vec3 outward = AngleAxis(360.f * static_cast<float>(side) / kHullSides, kUp) * kForward;
+        const Vec3 foot = FurthestPoint(mesh, (outward - kUp * kHullSteepness) / bounds.size());
+        const Vec3 crown = FurthestPoint(mesh, (outward + kUp * kHullSteepness) / bounds.size());
+        add({foot.x, bounds.min.y, foot.z});
+        add({crown.x, bounds.max.y, crown.z});
+        add(FurthestPoint(mesh, outward / bounds.size()));
+    }
+    return points;
+}
+} // namespace
+
+ItemShape ItemShape::FitTo(const MeshData& mesh, Type type)
+{
+    const Bounds bounds = mesh.ComputeBounds();
+    ItemShape shape{type, bounds.center(), bounds.size(), {}};
+    if (type == Type::Hull)
+        shape.points = FitHull(mesh, bounds);
+    if (type == Type::Cylinder)
+        shape.size.x = shape.size.z = std::max(shape.size.x, shape.size.z);
+    return shape;
+}
+
+MeshData ItemKind::BuildMesh(MeshDetail detail, bool isReskin) const
+{
+    MeshData mesh = recipe.Build(detail);
+    const Recolor& recolor = isReskin ? reskinPaint : paint;
+    if (recolor.from != recolor.to)
+        recolor.Apply(mesh);
+    return mesh;
+}
+
+std::vector<MeshData> ItemKind::BuildMeshes(bool isReskin) const
+{
+    return {BuildMesh(MeshDetail::High, isReskin), BuildMesh(MeshDetail::Medium, isReskin),
+            BuildMesh(MeshDetail::Low, isReskin)};
+}
+
+} // namespace Vexlo
