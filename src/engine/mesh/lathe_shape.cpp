@@ -34,7 +34,7 @@ public:
         m_Outline.erase(repeats.begin(), repeats.end());
 
         const float radius = std::ranges::max(m_Outline, {}, &PathPoint::radius).radius;
-        m_HasRibs = shape.ribCount > 0 && shape.ribDepth * radius > tolerance / 2.f;
+        m_HasRibs = shape.ribCount > 0 && shape.ribDepth * radius > tolerance;
         m_Sides = CountSides(radius, tolerance);
     }
 

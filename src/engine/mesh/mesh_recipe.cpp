@@ -11,8 +11,9 @@ namespace
 constexpr std::array kTolerances{0.06f, 0.022f, 0.006f};
 // A shape smaller than this many tolerances is left out.
 constexpr float kSmallestShape = 2.5f;
-// A shape is never built more coarsely than this share of its own extent, or it would collapse.
-constexpr float kCoarsestShape = 0.2f;
+// By detail: a shape is never built more coarsely than this share of its own extent, so that small ones keep their
+// form.
+constexpr std::array kCoarsestShape{0.2f, 0.14f, 0.05f};
 
 float LargestExtent(const MeshData& mesh)
 {
@@ -77,8 +78,8 @@ struct Builder
         const float ownTolerance = tolerance / LargestScale(transform);
         if (extent < kSmallestShape * ownTolerance)
             return;
-        const float used =
-            ownTolerance > 0.f ? std::min(ownTolerance, kCoarsestShape * extent) : kCoarsestShape * extent;
+        const float coarsest = kCoarsestShape[static_cast<std::size_t>(detail)] * extent;
+        const float used = ownTolerance > 0.f ? std::min(ownTolerance, coarsest) : coarsest;
         mesh.Append(std::visit([&](const auto& kind) { return BuildShape(kind, color, used); }, shape), transform);
     }
 };

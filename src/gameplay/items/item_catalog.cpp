@@ -43,7 +43,8 @@ struct KindSource
     void Validate() const
     {
         Require(!id.empty(), "id", "must not be empty");
-        Require(width > 0.f && width <= kSizeClasses.back().widest, "width", "must be above 0 and fit the largest size");
+        Require(width > 0.f && width <= kSizeClasses.back().widest, "width",
+                "must be above 0 and fit the largest size");
         Require(!parts.parts.empty(), "parts", "must not be empty");
     }
 };

@@ -22,7 +22,9 @@ std::vector<Vec3> FitHull(const MeshData& mesh, const Bounds& bounds)
 {
     std::vector<Vec3> points;
     const auto add = [&](const Vec3& point) {
-        const auto isSame = [&](const Vec3& other) { return glm::length((other - point) / bounds.size()) < kSameCorner; };
+        const auto isSame = [&](const Vec3& other) {
+            return glm::length((other - point) / bounds.size()) < kSameCorner;
+        };
         if (std::ranges::none_of(points, isSame))
             points.push_back(point);
     };
