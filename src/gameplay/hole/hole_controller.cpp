@@ -17,7 +17,7 @@ void HoleController::OnUpdate()
 {
     object().SetPosition(transformer->object().position());
     const Joystick* stick = Pool::Find<Joystick>();
-    const Vec2 input = stick ? stick->direction() : Vec2(0.f);
+    const Vec2 input = stick ? stick->Direction() : Vec2(0.f);
     PointArrow(input);
     Move(Normalized(input));
 }

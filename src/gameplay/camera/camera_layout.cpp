@@ -1,0 +1,41 @@
+#include "gameplay/camera/camera_layout.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
+#include "engine/render/virtual_camera.h"
+#include "gameplay/camera/camera_controller.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+constexpr float kPitch = 55.f; // degrees down; flatter hides the opening behind towers, steeper hides their height
+
+VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, int priority)
+{
+    SceneObject& object = parent.CreateChild(std::move(name));
+    object.SetLocalEulerAngles({kPitch, 0.f, 0.f});
+    auto& camera = object.Add<VirtualCamera>();
+    camera.priority = priority;
+    return camera;
+}
+
+} // namespace
+
+CameraController& BuildCameras(SceneObject& parent)
+{
+    SceneObject& cameras = parent.CreateChild("cameras");
+    SceneObject& rig = cameras.CreateChild("rig");
+    rig.Add<Camera>();
+    rig.Add<CameraRig>();
+
+    auto& controller = cameras.Add<CameraController>();
+    controller.mainCamera = AddVirtualCamera(cameras, "mainCamera", 0);
+    controller.mainCamera->framing = Framing{};
+    controller.homeCamera = AddVirtualCamera(cameras, "homeCamera", 1);
+    controller.homeCamera->object().SetActive(false);
+    return controller;
+}
+
+} // namespace Vexlo
