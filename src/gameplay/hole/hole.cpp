@@ -77,8 +77,8 @@ void Hole::LevelUp(int remaining, int count)
 {
     SetLevel(m_Level + count, true);
     SetXp(remaining, true);
-    soundController().PlaySound({config().soundConfig->levelUp, false}, 1.f);
-    vibrationController().Vibrate(Platform::HapticKind::Selection);
+    soundController().PlaySound(config().soundConfig->levelUp);
+    vibrationController().Vibrate(HapticKind::Selection);
 }
 
 void Hole::SetLevel(int level, bool lerpSize)
@@ -154,7 +154,7 @@ void Hole::CollectABomb()
         .AppendInterval(kVanishDelay)
         .Append(Tween::Scale(holeGraphics, 0.f, kVanishTime).SetEase(Ease::InBack))
         .Join(Tween::Scale(holeCanvases, 0.f, kVanishTime).SetEase(Ease::InBack))
-        .InsertCallback(kBombSoundDelay, [] { soundController().PlaySound({config().soundConfig->bombLose, false}, 1.f); });
+        .InsertCallback(kBombSoundDelay, [] { soundController().PlaySound(config().soundConfig->bombLose); });
 }
 
 void Hole::PlayOnTheSpot(const Template& effect) const

@@ -123,7 +123,7 @@ Text& AddLevelText(SceneObject& canvas)
     text.fontSize = 48.f;
     text.bold = true;
     text.outlineWidth = 0.1f;
-    text.outlineColor = Color::FromHex(0x14306b);
+    text.outlineColor = Color::Hex(0x14306b);
     return text;
 }
 
