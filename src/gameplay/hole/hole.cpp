@@ -150,11 +150,12 @@ void Hole::CollectABomb()
     PlayOnTheSpot(exploreVfx);
     PlayOnTheSpot(deathVfx);
     m_Vanishing.Kill();
-    m_Vanishing = Sequence(this)
-        .AppendInterval(kVanishDelay)
-        .Append(Tween::Scale(holeGraphics, 0.f, kVanishTime).SetEase(Ease::InBack))
-        .Join(Tween::Scale(holeCanvases, 0.f, kVanishTime).SetEase(Ease::InBack))
-        .InsertCallback(kBombSoundDelay, [] { soundController().PlaySound(config().soundConfig->bombLose); });
+    m_Vanishing =
+        Sequence(this)
+            .AppendInterval(kVanishDelay)
+            .Append(Tween::Scale(holeGraphics, 0.f, kVanishTime).SetEase(Ease::InBack))
+            .Join(Tween::Scale(holeCanvases, 0.f, kVanishTime).SetEase(Ease::InBack))
+            .InsertCallback(kBombSoundDelay, [] { soundController().PlaySound(config().soundConfig->bombLose); });
 }
 
 void Hole::PlayOnTheSpot(const Template& effect) const

@@ -6,9 +6,11 @@
 #include "engine/canvas/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "gameplay/effects/hole_effects.h"
 #include "gameplay/hole/game_layers.h"
 #include "gameplay/hole/hole.h"
 #include "gameplay/hole/hole_controller.h"
+#include "gameplay/hole/hole_look.h"
 #include "gameplay/hole/hole_magnet.h"
 #include "gameplay/hole/hole_transformer.h"
 #include "gameplay/hole/hole_triggers.h"
@@ -140,10 +142,14 @@ void AddCanvases(Hole& hole)
 void AddLook(Hole& hole)
 {
     hole.holeGraphics = hole.object().CreateChild("holeGraphics");
-    hole.sizeUpVfx = hole.object().CreateChild("sizeUpVfx").Add<ParticleSystem>();
-    hole.magnetVfx = hole.object().CreateChild("magnetVfx").Add<ParticleSystem>();
-    hole.lightningVfx = hole.object().CreateChild("lightningVfx").Add<ParticleSystem>();
-    hole.exploreVfx = hole.deathVfx = Template("vfx", [](SceneObject& o) { o.Add<ParticleSystem>().recycleWhenDone = true; });
+    BuildHoleLook(*hole.holeGraphics);
+
+    const auto add = [&](const Template& effect) { return Instantiate(effect, &hole.object()).Get<ParticleSystem>(); };
+    hole.sizeUpVfx = add(HoleEffects::SizeUp());
+    hole.magnetVfx = add(HoleEffects::Magnet());
+    hole.lightningVfx = add(HoleEffects::Lightning());
+    hole.exploreVfx = HoleEffects::Explosion();
+    hole.deathVfx = HoleEffects::Death();
 }
 
 } // namespace

@@ -33,7 +33,7 @@ Bounds SearchBox(const Fixture& fixture, float deltaTime)
 // A turn on the spot about the vertical changes nothing for what is below or above.
 bool OnlySwivels(const Pose& from, const Pose& to)
 {
-    constexpr float kTolerance = 1e-4f;
+    constexpr float kTolerance = 0.01f;
     const Vec3 movedUp = to.rotation * (glm::conjugate(from.rotation) * kUp);
     return from.position == to.position && glm::distance(movedUp, kUp) < kTolerance;
 }
@@ -105,6 +105,8 @@ void World::Teleport(Body& body, const Pose& pose)
     const bool disturbs = !OnlySwivels(body.pose, pose);
     if (disturbs)
         Disturb(body);
+    else
+        body.quietPose.rotation = pose.rotation;
     body.previousPose = {body.pose.position == pose.position ? body.previousPose.position : pose.position,
                          pose.rotation};
     body.pose = pose;
