@@ -1,10 +1,26 @@
 #include "app/scene/game_scene.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
 #include "engine/scene/scene.h"
+#include "ui/effects/effect_group.h"
+#include "ui/native/native_dialog_view.h"
+#include "ui/toasts/toast_group.h"
 
 namespace Vexlo
 {
 
-void BuildInterface() {}
+// From back to front.
+void BuildInterface()
+{
+    SceneObject& canvas = Scene::Create("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<CanvasScaler>();
+    canvas.Add<GraphicRaycaster>();
+
+    BuildEffectGroup(canvas);
+    BuildToastGroup(canvas);
+    BuildNativeDialogView();
+}
 
 } // namespace Vexlo

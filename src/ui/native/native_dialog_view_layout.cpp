@@ -1,0 +1,63 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/scene/scene.h"
+#include "ui/kit/kit.h"
+#include "ui/native/native_dialog_view.h"
+
+namespace Vexlo
+{
+
+namespace
+{
+
+// Flat and sober on purpose: this is the device speaking, not the game.
+constexpr Color kAccent = Color::Hex(0x3566D6);
+constexpr Color kFullScreenGround = Color::Hex(0x1B2236);
+constexpr Kit::TextStyle kDialogTitle{.size = 58.f, .color = Color::Hex(0x1B2236), .outlined = false, .wraps = true};
+constexpr Kit::TextStyle kDialogText = kDialogTitle.Sized(42.f).In(Color::Hex(0x565F78));
+constexpr float kWidth = 760.f;
+constexpr int kSortingOrder = 30000;
+
+Kit::Widget<Text> Paragraph(SceneObject& card, std::string name, std::string_view text, const Kit::TextStyle& style)
+{
+    auto label = Kit::Label(card, std::move(name), "", style).Size(kWidth, 0);
+    label->SetRichText(false);
+    label->SetText(text);
+    label.With<ContentSizeFitter>()->fitWidth = false;
+    return label;
+}
+
+NativeDialogView::Choice BuildChoice(SceneObject& card, const Platform::DialogButton& model, bool isFirst)
+{
+    auto face = Kit::Plate(card, model.name, "rounded", {kWidth, 120}).Tint(isFirst ? kAccent : Color::Hex(0xE4EAF8));
+    const Kit::TextStyle style = Kit::kFigure.In(isFirst ? kWhite : kAccent);
+    return {face.With<Button>(), Kit::Label(face, "caption", model.label, style).Fill(30, 0, 30, 0)};
+}
+
+} // namespace
+
+void NativeDialogView::LayOut(const Platform::NativeDialog& dialog)
+{
+    m_Sheet = Kit::Shade(object(), "NativeDialog", dialog.isFullScreen ? kFullScreenGround : kBlack.WithAlpha(0.6f));
+
+    auto card = Kit::Column(*m_Sheet, "card", 32);
+    card->padding = {60, 60};
+    card.With<Image>(Sprite::Load("kit/rounded"));
+    if (dialog.isFullScreen)
+        Kit::Icon(card, "video", 280);
+    Paragraph(card, "txtTitle", dialog.title, kDialogTitle);
+    Paragraph(card, "txtMessage", dialog.text, kDialogText)->bold = false;
+    for (const Platform::DialogButton& button : dialog.buttons)
+        m_Choices.push_back(BuildChoice(card, button, m_Choices.empty()));
+}
+
+NativeDialogView& BuildNativeDialogView()
+{
+    SceneObject& root = Scene::Create("NativeDialogView");
+    root.Add<Canvas>().sortingOrder = kSortingOrder;
+    root.Add<CanvasScaler>();
+    root.Add<GraphicRaycaster>();
+    return root.Add<NativeDialogView>();
+}
+
+} // namespace Vexlo
