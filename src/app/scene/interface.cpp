@@ -1,5 +1,6 @@
 #include "app/scene/game_scene.h"
 
+#include "core/screens/ui_group.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/scene/scene.h"
@@ -14,8 +15,9 @@ namespace Vexlo
 void BuildInterface()
 {
     SceneObject& canvas = Scene::Create("Canvas");
-    canvas.Add<Canvas>();
-    canvas.Add<CanvasScaler>();
+    UIGroup& manager = canvas.Add<UIGroup>();
+    manager.canvas = canvas.Add<Canvas>();
+    manager.canvasScaler = canvas.Add<CanvasScaler>();
     canvas.Add<GraphicRaycaster>();
 
     BuildEffectGroup(canvas);
