@@ -1,4 +1,9 @@
+#include "core/player/player_secret.h"
+#include "core/registry/accessors.h"
+#include "engine/records/serialize.h"
 #include "support/driver/script.h"
+#include "support/harness/monkey.h"
+#include "support/harness/sight.h"
 
 namespace Vexlo
 {
@@ -7,12 +12,39 @@ namespace
 
 using Command = void (*)(Harness& game, const ScriptLine& line);
 
+void Until(Harness& game, const ScriptLine& line)
+{
+    game.Until(line.Word(0), line.argumentCount() > 1 ? line.Number(1) : Harness::kDefaultPatience);
+}
+
+void PrintState(Harness&, const ScriptLine&)
+{
+    std::vector<std::string> controls;
+    for (const Selectable* control : Sight::Controls())
+        controls.push_back(Sight::NameOf(*control));
+
+    Json state;
+    state.Set("screens", ToJson(Sight::Screens()));
+    state.Set("controls", ToJson(controls));
+    state.Set("texts", ToJson(Sight::Texts()));
+    state.Set("player", ToJson(playerData()));
+    fmt::print("{}\n", state.Dump());
+    std::fflush(stdout);
+}
+
 // clang-format off
 const std::map<std::string_view, Command> kCommands = {
     {"clock",  [](auto& game, auto& line) { game.MoveClock(line.Number(0)); }},
+    {"drag",   [](auto& game, auto& line) { game.Drag({line.Number(0), line.Number(1)}, line.Number(2)); }},
     {"kill",   [](auto& game, auto&)      { game.Kill(); }},
+    {"monkey", [](auto& game, auto& line) { RunMonkey(game, line.Integer(0)); }},
     {"pause",  [](auto& game, auto&)      { game.Pause(); }},
     {"resume", [](auto& game, auto&)      { game.Resume(); }},
+    {"shot",   [](auto& game, auto& line) { game.Shot(line.Word(0)); }},
+    {"state",  PrintState},
+    {"tap",    [](auto& game, auto& line) { game.Tap(line.Word(0)); }},
+    {"type",   [](auto& game, auto& line) { game.Type(line.Rest()); }},
+    {"until",  Until},
     {"wait",   [](auto& game, auto& line) { game.Wait(line.Number(0)); }},
 };
 // clang-format on

@@ -72,13 +72,20 @@ void Harness::Wait(float seconds)
 
 void Harness::WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience)
 {
+    if (!TryWaitUntil(condition, patience))
+        throw HarnessError(fmt::format("Waited {} s in vain for {}", patience, what));
+}
+
+bool Harness::TryWaitUntil(const std::function<bool()>& condition, float patience)
+{
     RequireRunning();
     for (long frames = std::lround(patience * static_cast<float>(options.fps)); !condition(); --frames)
     {
         if (frames <= 0)
-            throw HarnessError(fmt::format("Waited {} s in vain for {}", patience, what));
+            return false;
         Frame();
     }
+    return true;
 }
 
 void Harness::Pause()

@@ -7,6 +7,11 @@
 #include <functional>
 #include <mutex>
 
+namespace Engine
+{
+class Selectable;
+}
+
 namespace Vexlo
 {
 
@@ -51,6 +56,30 @@ public:
     void Wait(float seconds);
     // Runs frames until the condition holds. Throws after `patience` seconds, saying that `what` never came.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kDefaultPatience);
+
+    // The same, but tells whether it came.
+    bool TryWaitUntil(const std::function<bool()>& condition, float patience = kDefaultPatience);
+
+    // Names are those of sight.h.
+
+    // Runs frames until that screen is shown or that control can be pressed.
+    void Until(std::string_view name, float patience = kDefaultPatience);
+    // A real press and release. Throws unless the control can be pressed right now.
+    void Tap(std::string_view name);
+    void Tap(Selectable& control);
+    // Waits for the control, then taps it.
+    void Press(std::string_view name, float patience = kDefaultPatience);
+
+    // These are in pixels, x to the right and y upwards.
+    void TapAt(const Vec2& pixel);
+    // From a little below the screen's centre.
+    void Drag(const Vec2& offset, float seconds);
+    void DragFrom(const Vec2& start, const Vec2& offset, float seconds);
+    // Puts the finger there, down or up, for one frame.
+    void Touch(const Vec2& pixel, bool isHeld);
+
+    void Type(std::string_view text);
+    void Shot(const std::filesystem::path& file);
 
     // While the game is paused, waiting moves only the clocks.
     void Pause();

@@ -1,0 +1,69 @@
+#include "app/scene/game_scene.h"
+#include "app/scene/launch_flags.h"
+#include "engine/loop/loop.h"
+#include "engine/window/window.h"
+#include "engine/window/window_loop.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Vexlo
+{
+namespace
+{
+
+// Once it runs, the game logs a failure and goes on. One before the first picture means a broken install, and
+// is better told in one line than played around.
+void StartOrFail(Window& window)
+{
+    std::optional<std::string> failure;
+    const Log::Subscription watch([&failure](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Exception)
+            failure = failure.value_or(std::string(message));
+    });
+    StartGame();
+    Loop::RunFrame(0.f);
+    window.Present();
+    if (failure)
+        throw std::runtime_error(*failure);
+}
+
+// Ends the run while the window, whose textures the scene holds, is still open.
+struct RunGuard
+{
+    ~RunGuard() { Loop::Reset(); }
+};
+
+void Play(const LaunchFlags& flags)
+{
+    const std::filesystem::path dataFolder =
+        flags.dataFolder.empty() ? Platform::Application::DefaultDataFolder("tarnlow").string() : flags.dataFolder;
+    Log::SetFilter(Log::Level::Warning);
+    ConfigureApplication(flags.profile, dataFolder, true);
+
+    Window window(Platform::Application::productName(), flags.size);
+    const RunGuard guard;
+    StartOrFail(window);
+    RunInWindow(window);
+}
+
+} // namespace
+} // namespace Vexlo
+
+int main(int argc, char** argv)
+{
+    Vexlo::LaunchFlags flags;
+    CLI::App parser("Tarnlow: steer the hole, swallow what fits, grow, beat the timer.");
+    flags.AddTo(parser);
+    CLI11_PARSE(parser, argc, argv);
+
+    try
+    {
+        Vexlo::Play(flags);
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "tarnlow: {}\n", error.what());
+        return 1;
+    }
+}
