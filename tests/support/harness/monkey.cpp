@@ -44,7 +44,8 @@ private:
     void RequireAWayOn()
     {
         m_Game.WaitUntil([] { return Sight::JoystickPoint() || !Sight::Controls().empty(); },
-                         fmt::format("anything to touch on {}", fmt::join(Sight::Screens(), " ")), kLongestBlockSeconds);
+                         fmt::format("anything to touch on {}", fmt::join(Sight::Screens(), " ")),
+                         kLongestBlockSeconds);
         m_ActionsOutsideALevel = Sight::JoystickPoint() ? 0 : m_ActionsOutsideALevel + 1;
         if (m_ActionsOutsideALevel > kMostActionsOutsideALevel)
             throw HarnessError(fmt::format("No way back into a level from {}", fmt::join(Sight::Screens(), " ")));
