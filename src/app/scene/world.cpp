@@ -1,8 +1,7 @@
 #include "app/scene/game_scene.h"
 
 #include "engine/scene/scene.h"
-#include "gameplay/camera/camera_layout.h"
-#include "gameplay/hole/hole_layout.h"
+#include "gameplay/flow/game_play_group.h"
 
 namespace Vexlo
 {
@@ -10,8 +9,7 @@ namespace Vexlo
 void BuildWorld()
 {
     SceneObject& world = Scene::Create("world");
-    BuildCameras(world);
-    BuildHole(world);
+    BuildGamePlayGroup(world);
 }
 
 } // namespace Vexlo

@@ -3,6 +3,9 @@
 #include "core/sound/sound_config.h"
 #include "engine/records/asset.h"
 #include "gameplay/config/game_play_config.h"
+#include "gameplay/config/prefab_config.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
+#include "gameplay/level/level_config.h"
 #include "gameplay/items/item_templates.h"
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
@@ -12,14 +15,33 @@ namespace Vexlo
 
 using Engine::LoadAsset;
 
+namespace
+{
+
+// The files name items by their ids.
+void LinkItems(GameConfig& config)
+{
+    const GameplayItemPrefabConfig& items = *config.itemPrefabConfig;
+    config.prefabConfig->bombPrefab = items.GetItemPrefab("Bomb");
+    config.treasureHuntProgressConfig->FindItems(items);
+    for (MagicPouchBooster& pickup : config.magicPouchConfig->boosters)
+        pickup.itemDefinition = items.Find(pickup.itemId);
+}
+
+} // namespace
+
 GameConfig GameConfig::Load()
 {
     GameConfig config;
     config.gamePlayConfig = LoadAsset<GamePlayConfig>("config/gameplay.json");
     config.itemPrefabConfig = LoadItemPrefabConfig();
+    config.levelConfig = LoadAsset<LevelConfig>("config/levels.json");
     config.soundConfig = LoadAsset<SoundConfig>("config/sound.json");
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
+    config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
+    config.prefabConfig = PrefabConfig();
+    LinkItems(config);
     return config;
 }
 

@@ -7,6 +7,11 @@ namespace Vexlo
 
 // The testers' panel.
 class CheatCode : public CheatCodeRegistry
-{};
+{
+public:
+    // Both quit the game. The first forgets everything stored, the second only the player's record.
+    void ResetPlayerData();
+    void ResetPlayerDataWithoutChangeAb();
+};
 
 } // namespace Vexlo

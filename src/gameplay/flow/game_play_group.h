@@ -31,8 +31,25 @@ public:
     const Ref<ScreenUI>& GameState() const { return m_GameState; }
     void SetGameState(Ref<ScreenUI> screen) { m_GameState = std::move(screen); }
 
+    // Leaving the application now would be walking out on a level.
+    bool IsLevelAtStake() const;
+
+    void SetNewLevel(int level);
+    void ClearCurrentLevel();
+    void StartGamePlay();
+    // The player's level is always loaded behind the home screen.
+    void OnShowScreenHome();
+    void SetFinishPlay();
+
+    LevelType GetCurrentLevelType() const;
+    LevelController& GetLevelController() const { return *levelController; }
+
 private:
     Ref<ScreenUI> m_GameState;
+    Ref<LevelController> m_CurrentLevelController; // Empty before the first load.
 };
+
+// With the cameras, the hole and the level controller below it. `uiCamera` is left for the canvas to fill in.
+GamePlayGroup& BuildGamePlayGroup(SceneObject& parent);
 
 } // namespace Vexlo

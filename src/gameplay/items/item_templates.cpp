@@ -10,6 +10,7 @@
 #include "gameplay/items/bomb_item.h"
 #include "gameplay/items/coin_item.h"
 #include "gameplay/items/item_catalog.h"
+#include "progression/treasure_hunt/special_object.h"
 
 namespace Vexlo
 {
@@ -64,9 +65,9 @@ private:
     CollisionShape m_Shape;
 };
 
-void AddItemComponent(SceneObject& object, ItemRole role)
+void AddItemComponent(SceneObject& object, const ItemKind& kind)
 {
-    switch (role)
+    switch (kind.role)
     {
     case ItemRole::Plain:
         object.Add<BaseItem>();
@@ -84,6 +85,7 @@ void AddItemComponent(SceneObject& object, ItemRole role)
         object.Add<LightningItem>();
         break;
     case ItemRole::Treasure:
+        object.Add<SpecialObject>().specialItemID = TreasureHunt::KindOf(kind.id);
         break;
     }
 }
@@ -92,7 +94,7 @@ void BuildItem(SceneObject& object, SharedParts& parts)
 {
     object.SetTag(BaseItem::kColliderTag);
     object.SetLayer(GameLayers::MainWorld());
-    AddItemComponent(object, parts.kind().role);
+    AddItemComponent(object, parts.kind());
     object.Add<MeshRenderer>().SetMesh(parts.mesh());
     object.Add<Collider>(parts.shape());
     // By area and not by volume: the solver lets a body sink into one that is hundreds of times lighter.

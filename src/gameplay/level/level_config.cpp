@@ -1,5 +1,8 @@
 #include "gameplay/level/level_config.h"
 
+#include "core/config/game_config.h"
+#include "core/registry/accessors.h"
+#include "gameplay/items/gameplay_item_prefab_config.h"
 #include "gameplay/level/level_config_model.h"
 
 namespace Vexlo
@@ -36,6 +39,21 @@ int LevelConfig::GetLevel(int level) const
 std::shared_ptr<LevelDataSO> LevelConfig::GetLevelDataSO(int level) const
 {
     return LoadNumber(listLevelDatas, GetLevel(level));
+}
+
+std::string LevelConfig::GetLevelPath(int level) const
+{
+    return level >= 1 ? listLevelDatas.at(GetLevel(level) - 1).path() : "";
+}
+
+std::shared_ptr<ItemDefinition> LevelConfig::GetItemDefinition(std::string_view itemId, int version)
+{
+    return GetItemDefinition(itemId, *config().itemPrefabConfig, version);
+}
+
+std::shared_ptr<ItemDefinition> LevelConfig::GetItemDefinition(std::string_view itemId, const GameplayItemPrefabConfig& items, int version)
+{
+    return items.Find(itemId, version);
 }
 
 std::shared_ptr<LevelConfigModel> LevelConfig::GetLevelData(int level) const

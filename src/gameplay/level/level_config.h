@@ -47,6 +47,12 @@ struct LevelConfig
     int GetLevel(int level) const;
     // Null for an empty slot. These throw when the level has no slot or its file is malformed.
     std::shared_ptr<LevelDataSO> GetLevelDataSO(int level) const;
+    // The file that is played at a player's level; empty when there is none.
+    std::string GetLevelPath(int level) const;
+
+    // Null for an unknown id. Version 0 is the normal look, and any other the reskinned.
+    static std::shared_ptr<ItemDefinition> GetItemDefinition(std::string_view itemId, int version);
+    static std::shared_ptr<ItemDefinition> GetItemDefinition(std::string_view itemId, const GameplayItemPrefabConfig& items, int version);
 
     // For the level-making tools.
     std::shared_ptr<LevelConfigModel> GetLevelData(int level) const;

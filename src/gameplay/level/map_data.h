@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/math.h"
+#include "engine/math/shapes.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +23,9 @@ struct MapData
 {
     std::string groupSkinId; // The theme's id.
     std::vector<MapTileData> listMapTileData;
+
+    // The flat box round all tiles.
+    Engine::Bounds ComputeBounds() const;
 };
 
 } // namespace Vexlo

@@ -39,6 +39,13 @@ struct BoosterConfig
         const auto found = std::ranges::find(configModels, id, &BoosterConfigModel::boosterId);
         return found == configModels.end() ? nullptr : &*found;
     }
+
+    // The seconds or the experience that one use gives; 0 for a booster without an entry.
+    int GetAdvantage(BoosterId id) const
+    {
+        const BoosterConfigModel* model = GetBoosterConfigModelById(id);
+        return model ? model->advantageNumber : 0;
+    }
 };
 
 } // namespace Vexlo

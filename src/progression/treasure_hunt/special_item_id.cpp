@@ -4,10 +4,23 @@
 
 namespace Vexlo::TreasureHunt
 {
+namespace
+{
+
+constexpr std::string_view kPrefix = "SpecialItem_";
+
+} // namespace
 
 std::string ItemIdOf(SpecialItemID kind)
 {
-    return "SpecialItem_" + Engine::EnumName(kind);
+    return std::string(kPrefix) + Engine::EnumName(kind);
+}
+
+SpecialItemID KindOf(std::string_view itemId)
+{
+    while (itemId.starts_with(kPrefix))
+        itemId.remove_prefix(kPrefix.size());
+    return Engine::EnumFromName<SpecialItemID>(itemId).value_or(SpecialItemID::None);
 }
 
 } // namespace Vexlo::TreasureHunt

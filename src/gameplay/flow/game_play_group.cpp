@@ -1,0 +1,62 @@
+#include "gameplay/flow/game_play_group.h"
+
+#include "core/lifecycle/event_controller.h"
+#include "core/player/game_play_data.h"
+#include "core/player/player_secret.h"
+#include "engine/render/virtual_camera.h"
+#include "gameplay/level/level_controller.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+// The share of the picture that the home screen leaves free for the level.
+const Rect kHomeViewport{{0.06f, 0.3f}, {0.94f, 0.8f}};
+
+} // namespace
+
+bool GamePlayGroup::IsLevelAtStake() const
+{
+    return levelController->CurrentState() == LevelController::State::Play;
+}
+
+void GamePlayGroup::SetNewLevel(int level)
+{
+    ClearCurrentLevel();
+    m_CurrentLevelController = levelController;
+    levelController->LoadLevel(level);
+    if (levelController->isLoaded())
+        homeCamera->Frame(levelController->groundBounds(), kHomeViewport);
+}
+
+void GamePlayGroup::ClearCurrentLevel()
+{
+    if (m_CurrentLevelController)
+        m_CurrentLevelController->Dispose();
+    gamePlayData->ClearAchievements();
+}
+
+void GamePlayGroup::StartGamePlay()
+{
+    homeCamera->object().SetActive(false);
+    levelController->StartPlay();
+}
+
+void GamePlayGroup::OnShowScreenHome()
+{
+    homeCamera->object().SetActive(true);
+    SetNewLevel(playerData().level);
+}
+
+void GamePlayGroup::SetFinishPlay()
+{
+    EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN, {this, GetCurrentLevelType()});
+}
+
+LevelType GamePlayGroup::GetCurrentLevelType() const
+{
+    return m_CurrentLevelController->GetLevelData().levelType;
+}
+
+} // namespace Vexlo
