@@ -4,11 +4,11 @@
 #include "engine/records/asset.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/config/prefab_config.h"
-#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
-#include "gameplay/level/level_config.h"
 #include "gameplay/items/item_templates.h"
+#include "gameplay/level/level_config.h"
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 
 namespace Vexlo
 {

@@ -51,7 +51,8 @@ std::shared_ptr<ItemDefinition> LevelConfig::GetItemDefinition(std::string_view 
     return GetItemDefinition(itemId, *config().itemPrefabConfig, version);
 }
 
-std::shared_ptr<ItemDefinition> LevelConfig::GetItemDefinition(std::string_view itemId, const GameplayItemPrefabConfig& items, int version)
+std::shared_ptr<ItemDefinition> LevelConfig::GetItemDefinition(std::string_view itemId,
+                                                               const GameplayItemPrefabConfig& items, int version)
 {
     return items.Find(itemId, version);
 }

@@ -52,7 +52,8 @@ struct LevelConfig
 
     // Null for an unknown id. Version 0 is the normal look, and any other the reskinned.
     static std::shared_ptr<ItemDefinition> GetItemDefinition(std::string_view itemId, int version);
-    static std::shared_ptr<ItemDefinition> GetItemDefinition(std::string_view itemId, const GameplayItemPrefabConfig& items, int version);
+    static std::shared_ptr<ItemDefinition> GetItemDefinition(std::string_view itemId,
+                                                             const GameplayItemPrefabConfig& items, int version);
 
     // For the level-making tools.
     std::shared_ptr<LevelConfigModel> GetLevelData(int level) const;

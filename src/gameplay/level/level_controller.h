@@ -39,7 +39,14 @@ struct ReviveGameData
 class LevelController : public Group, public ILevelController
 {
 public:
-    enum class State { None, Begin, Play, Win, Lose };
+    enum class State
+    {
+        None,
+        Begin,
+        Play,
+        Win,
+        Lose
+    };
     using Items = std::vector<Ref<BaseItem>>;
 
     Ref<Hole> playerHole;

@@ -51,7 +51,8 @@ bool LevelController::IsObjectiveItem(std::string_view id) const
 
 bool LevelController::IsLevelComplete() const
 {
-    return std::ranges::all_of(m_CurrentLevelData.levelObjectives, [](const LevelObjective& goal) { return goal.number <= 0; });
+    return std::ranges::all_of(m_CurrentLevelData.levelObjectives,
+                               [](const LevelObjective& goal) { return goal.number <= 0; });
 }
 
 // Items count in any state, as they may still be falling when the level ends; only Play can bring a result.

@@ -26,7 +26,8 @@ constexpr int kTreasureHostSeed = 100;
 // In hundredths, and never quite `max`.
 float DrawSize(int seed, float min, float max)
 {
-    const int hundredths = RandomHelper::RangeWithSeed(seed, static_cast<int>(min * 100.f), static_cast<int>(max * 100.f));
+    const int hundredths =
+        RandomHelper::RangeWithSeed(seed, static_cast<int>(min * 100.f), static_cast<int>(max * 100.f));
     return static_cast<float>(hundredths) / 100.f;
 }
 

@@ -62,7 +62,8 @@ Items SpawnAllItem(const std::vector<ItemData>& records, SceneObject& holder, in
     return SpawnAllItem(records, holder, *config().itemPrefabConfig, versionItem);
 }
 
-Items SpawnAllItem(const std::vector<ItemData>& records, SceneObject& holder, const GameplayItemPrefabConfig& kinds, int versionItem)
+Items SpawnAllItem(const std::vector<ItemData>& records, SceneObject& holder, const GameplayItemPrefabConfig& kinds,
+                   int versionItem)
 {
     itemIds().clear();
     Items items;
@@ -72,7 +73,8 @@ Items SpawnAllItem(const std::vector<ItemData>& records, SceneObject& holder, co
     return items;
 }
 
-Items SpawnBoosterItems(int count, SceneObject& holder, const std::shared_ptr<ItemDefinition>& definition, const ItemData& record)
+Items SpawnBoosterItems(int count, SceneObject& holder, const std::shared_ptr<ItemDefinition>& definition,
+                        const ItemData& record)
 {
     Items items;
     if (definition && definition->GetPrefab())

@@ -19,7 +19,8 @@ Engine::Bounds MapData::ComputeBounds() const
     Bounds bounds = listMapTileData.empty() ? Bounds{} : Bounds::Nothing();
     for (const MapTileData& tile : listMapTileData)
     {
-        const Mat4 placement = Compose({tile.position.x, 0.f, tile.position.y}, AngleAxis(tile.rotateAngle, kUp), {tile.scale.x, 0.f, tile.scale.y});
+        const Mat4 placement = Compose({tile.position.x, 0.f, tile.position.y}, AngleAxis(tile.rotateAngle, kUp),
+                                       {tile.scale.x, 0.f, tile.scale.y});
         bounds.Include(Bounds::Around(Vec3(0.f), Vec3(1.f)).Transformed(placement));
     }
     return bounds;

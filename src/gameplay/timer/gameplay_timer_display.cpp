@@ -34,10 +34,14 @@ void GameplayTimer::ChangeRemainingTimeState(RemainingTimeState newState)
     txtCoolDown->SetColor(config().gamePlayConfig->GetTimeColorByRemainingTimeState(newState));
     switch (newState)
     {
-    case RemainingTimeState::Safe: return imgProgress->SetSprite(spriteSafe);
-    case RemainingTimeState::Warning: return imgProgress->SetSprite(spriteWarning);
-    case RemainingTimeState::Dangerous: return imgProgress->SetSprite(spriteDangerous);
-    case RemainingTimeState::None: return;
+    case RemainingTimeState::Safe:
+        return imgProgress->SetSprite(spriteSafe);
+    case RemainingTimeState::Warning:
+        return imgProgress->SetSprite(spriteWarning);
+    case RemainingTimeState::Dangerous:
+        return imgProgress->SetSprite(spriteDangerous);
+    case RemainingTimeState::None:
+        return;
     }
 }
 

@@ -10,9 +10,11 @@ namespace Vexlo
 
 void TreasureHuntProgressConfig::Validate() const
 {
-    const auto isPayable = [](const RewardProgressModel& tier) { return tier.progress >= 1 && !tier.rewardModels.empty(); };
-    Require(!rewardProgressModels.empty() && std::ranges::all_of(rewardProgressModels, isPayable), "rewardProgressModels",
-            "needs milestones, each with a progress of 1 or more and a reward");
+    const auto isPayable = [](const RewardProgressModel& tier) {
+        return tier.progress >= 1 && !tier.rewardModels.empty();
+    };
+    Require(!rewardProgressModels.empty() && std::ranges::all_of(rewardProgressModels, isPayable),
+            "rewardProgressModels", "needs milestones, each with a progress of 1 or more and a reward");
     Require(!specialItemOrder.empty(), "specialItemOrder", "must name at least one kind");
     for (TreasureHunt::SpecialItemID kind : specialItemOrder)
         Require(GetSpecialItemDefinition(kind), "specialItemDefinitions", "has no entry for " + EnumName(kind));

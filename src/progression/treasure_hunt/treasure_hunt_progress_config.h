@@ -29,7 +29,8 @@ struct TreasureHuntProgressConfig
     std::vector<TreasureHunt::SpecialItemID> specialItemOrder;
     int unlockLevel = 0;
     int totalProgressDayCount = 0;
-    RECORD(TreasureHuntProgressConfig, rewardProgressModels, specialItemDefinitions, specialItemOrder, unlockLevel, totalProgressDayCount)
+    RECORD(TreasureHuntProgressConfig, rewardProgressModels, specialItemDefinitions, specialItemOrder, unlockLevel,
+           totalProgressDayCount)
 
     void Validate() const;
     // Gives each definition the template and the icon of its item.
