@@ -6,6 +6,7 @@
 #include "gameplay/config/prefab_config.h"
 #include "gameplay/items/item_templates.h"
 #include "gameplay/level/level_config.h"
+#include "gameplay/ground/theme_config.h"
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
@@ -42,6 +43,7 @@ GameConfig GameConfig::Load()
     config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
     config.prefabConfig = PrefabConfig();
     LinkItems(config);
+    config.themeConfig = ThemeConfig::Load();
     return config;
 }
 

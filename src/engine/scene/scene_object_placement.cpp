@@ -28,7 +28,12 @@ Quat SceneObject::rotation() const
 
 Vec3 SceneObject::lossyScale() const
 {
-    return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale;
+    const Vec3 outer = m_Parent ? m_Parent->lossyScale() : Vec3(1.f);
+    if (outer == Vec3(outer.x) || m_LocalRotation == kNoRotation)
+        return outer * m_LocalScale;
+    // Turned inside an uneven stretch, each axis takes the stretch of the direction it now points in.
+    const glm::mat3 axes = glm::mat3_cast(m_LocalRotation);
+    return Vec3(glm::length(outer * axes[0]), glm::length(outer * axes[1]), glm::length(outer * axes[2])) * m_LocalScale;
 }
 
 void SceneObject::SetPosition(const Vec3& position)

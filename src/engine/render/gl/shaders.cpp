@@ -38,6 +38,8 @@ void main()
 constexpr const char* kLitFragment = R"(
 in vec4 vColor;
 in vec4 vNormalAndHeight;
+in vec2 vUv;
+uniform sampler2D uPicture;
 uniform vec3 uHalfway;
 uniform float uDarkDepth;
 out vec4 oColor;
@@ -51,7 +53,8 @@ void main()
     // Little light reaches the foot of a thing, and less and less what sinks below the floor.
     float height = vNormalAndHeight.w;
     float reached = clamp(0.86 + 0.5 * max(height, 0.0), 0.0, 1.0) * clamp(1.0 + height / uDarkDepth, 0.0, 1.0);
-    oColor = vec4((vColor.rgb * light + highlight) * reached, 1.0) * vColor.a;
+    vec3 color = kIsPatterned ? vColor.rgb * texture(uPicture, vUv).rgb : vColor.rgb;
+    oColor = vec4((color * light + highlight) * reached, 1.0) * vColor.a;
 })";
 
 constexpr const char* kUnlitFragment = R"(
@@ -159,6 +162,7 @@ const char* MeshFragment(Shading shading)
     case Shading::Water:
         return kWaterFragment;
     case Shading::Lit:
+    case Shading::Patterned:
         break;
     }
     return kLitFragment;
@@ -168,7 +172,8 @@ const char* MeshFragment(Shading shading)
 
 ShaderSource ForMeshes(Shading shading)
 {
-    return {kMeshVertex, LightingConstants() + MeshFragment(shading)};
+    const std::string choice = fmt::format("const bool kIsPatterned = {};\n", shading == Shading::Patterned);
+    return {kMeshVertex, choice + LightingConstants() + MeshFragment(shading)};
 }
 
 ShaderSource ForDrawLists()
