@@ -33,7 +33,8 @@ Vec3 SceneObject::lossyScale() const
         return outer * m_LocalScale;
     // Turned inside an uneven stretch, each axis takes the stretch of the direction it now points in.
     const glm::mat3 axes = glm::mat3_cast(m_LocalRotation);
-    return Vec3(glm::length(outer * axes[0]), glm::length(outer * axes[1]), glm::length(outer * axes[2])) * m_LocalScale;
+    return Vec3(glm::length(outer * axes[0]), glm::length(outer * axes[1]), glm::length(outer * axes[2])) *
+           m_LocalScale;
 }
 
 void SceneObject::SetPosition(const Vec3& position)

@@ -39,7 +39,7 @@ void GroundExtend::OnCreate()
 {
     Pool::Set(this);
     HidePlates();
-    EventDispatcher::RegisterListener(this, EventList::ON_LEVEL_LOADED, &GroundExtend::ResizeLevelGround);
+    EventDispatcher::RegisterListener(this, EventList::GamePlay::ON_LEVEL_LOADED, &GroundExtend::ResizeLevelGround);
 }
 
 void GroundExtend::ResizeLevelGround(const EventLevelLoad& level)

@@ -52,7 +52,7 @@ CollisionShape CornerWall()
 // Tiles share their shapes, and with them the geometry at each scale.
 struct TileShapes
 {
-    CollisionShape floor = CollisionShape::Box({1.f, kFloorThickness, 1.f}, -kUp * kFloorThickness / 2.f);
+    CollisionShape floor = CollisionShape::Box({1.f, kFloorThickness, 1.f}, -kUp* kFloorThickness / 2.f);
     CollisionShape block = Wall({1.f, 1.f}, {0.f, 0.f});
     CollisionShape straightWall = Wall({1.f, kWallThickness / kCell}, {0.f, -0.5f - kWallThickness / kCell / 2.f});
     CollisionShape cornerWall = CornerWall();

@@ -32,7 +32,8 @@ TexturePtr LoadPattern(const std::string& name)
 
 Section ShadeSection(const Color& shade)
 {
-    return {{-0.7f, kLift, shade.WithAlpha(0.f)}, {-0.25f, kLift, shade.WithAlpha(shade.a * 0.35f)}, {0.02f, kLift, shade}};
+    return {
+        {-0.7f, kLift, shade.WithAlpha(0.f)}, {-0.25f, kLift, shade.WithAlpha(shade.a * 0.35f)}, {0.02f, kLift, shade}};
 }
 
 // A fat rounded kerb that overhangs the cliff a little.
@@ -52,9 +53,12 @@ Section CliffSection(const GroundTheme& theme)
 {
     constexpr float kBand = -0.72f;
     const Color underBorder = theme.cliff * Color{0.62f, 0.6f, 0.66f};
-    return {{kBorderWidth - 0.14f, 0.f, underBorder},     {kBorderWidth - 0.11f, -0.4f, theme.cliff},
-            {kBorderWidth - 0.08f, kBand, theme.cliff},   {kBorderWidth - 0.08f, kBand, theme.cliffFoot},
-            {kShoreline - 0.03f, kBand - 0.1f, theme.cliffFoot}, {kShoreline + 0.02f, kSeaLevel, theme.cliffFoot}};
+    return {{kBorderWidth - 0.14f, 0.f, underBorder},
+            {kBorderWidth - 0.11f, -0.4f, theme.cliff},
+            {kBorderWidth - 0.08f, kBand, theme.cliff},
+            {kBorderWidth - 0.08f, kBand, theme.cliffFoot},
+            {kShoreline - 0.03f, kBand - 0.1f, theme.cliffFoot},
+            {kShoreline + 0.02f, kSeaLevel, theme.cliffFoot}};
 }
 
 // A line of foam, then shallows that fade into the sea.
@@ -138,13 +142,21 @@ MeshData UnitSquare()
 
 IslandModels::IslandModels(const GroundTheme& theme)
 {
-    const MaterialPtr ground = Material::Create({.shading = Shading::Floor, .stage = DrawStage::Floor,
-                                                 .texture = LoadPattern(theme.floor), .textureSize = 2.f * kCell});
-    const MaterialPtr kerb = Material::Create({.shading = Shading::Patterned, .stage = DrawStage::Scenery,
-                                               .texture = LoadPattern(theme.border), .textureSize = kCell});
+    const MaterialPtr ground = Material::Create({.shading = Shading::Floor,
+                                                 .stage = DrawStage::Floor,
+                                                 .texture = LoadPattern(theme.floor),
+                                                 .textureSize = 2.f * kCell});
+    const MaterialPtr kerb = Material::Create({.shading = Shading::Patterned,
+                                               .stage = DrawStage::Scenery,
+                                               .texture = LoadPattern(theme.border),
+                                               .textureSize = kCell});
     const MaterialPtr solid = Material::Create({.stage = DrawStage::Scenery});
-    water = Material::Create({.shading = Shading::Water, .stage = DrawStage::Water, .color = theme.water,
-                              .accent = theme.crests, .texture = LoadPattern(theme.ripples), .textureSize = 4.f * kCell});
+    water = Material::Create({.shading = Shading::Water,
+                              .stage = DrawStage::Water,
+                              .color = theme.water,
+                              .accent = theme.crests,
+                              .texture = LoadPattern(theme.ripples),
+                              .textureSize = 4.f * kCell});
 
     const auto edgeAlong = [&](const Path& path) -> Edge {
         return {MakeModel(Sweep(ShadeSection(theme.edgeShade), path), Film(DrawStage::Floor)),

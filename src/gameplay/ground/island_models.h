@@ -22,10 +22,10 @@ struct IslandModels
 
     explicit IslandModels(const GroundTheme& theme);
 
-    Model floor; // a square of side 1
-    Model pond;  // the same
-    Model block; // the same, a unit high
-    Model plate; // the same, from just below the floor down into the sea
+    Model floor;   // a square of side 1
+    Model pond;    // the same
+    Model block;   // the same, a unit high
+    Model plate;   // the same, from just below the floor down into the sea
     Edge straight; // 1 long along z, with the sea at +x
 
     // These are in world units about the middle of a cell.

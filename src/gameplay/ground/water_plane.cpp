@@ -35,7 +35,8 @@ void WaterPlaneThemeConfig::OnValidate()
 
 void WaterPlane::OnCreate()
 {
-    EventDispatcher::RegisterListener(this, EventList::ON_LEVEL_LOADED, &WaterPlane::UpdateWaterPlaneRenderer);
+    EventDispatcher::RegisterListener(this, EventList::GamePlay::ON_LEVEL_LOADED,
+                                      &WaterPlane::UpdateWaterPlaneRenderer);
 }
 
 void WaterPlane::UpdateWaterPlaneRenderer(const EventLevelLoad& level)
