@@ -30,7 +30,9 @@ class SkeletonGraphic;
 namespace Vexlo
 {
 class BasePopup;
-}
+class ScreenUI;
+struct UIConfigRemoteRA;
+} // namespace Vexlo
 
 namespace Vexlo::Kit
 {
@@ -75,6 +77,8 @@ Widget<Image> Bar(SceneObject& parent, std::string name, Vec2 size, Tone tone = 
 // A red mark for a corner: a count or a word, and the dot that says "look here".
 Widget<Text> Badge(SceneObject& parent, std::string name, std::string_view text, Vec2 size = {64.f, 64.f});
 Widget<Image> Dot(SceneObject& parent, std::string name, float size = 52.f);
+// The green "+" on the right end of a counter that can be topped up.
+Widget<Image> PlusMark(SceneObject& counter, std::string name);
 // Turning light for behind a prize.
 Widget<Image> Rays(SceneObject& parent, float size, const Color& color = kYellow);
 Widget<CanvasParticles> Twinkles(SceneObject& parent, Vec2 area);
@@ -118,15 +122,20 @@ Widget<T> Screen(SceneObject& parent)
     return Layer(parent, TypeName(typeid(T))).Off().template With<T>();
 }
 
+// Gives a whole screen its show transition.
+void FadeIn(ScreenUI& screen);
 // Covers its parent with a plain colour and stops the finger.
 Widget<Image> Shade(SceneObject& parent, std::string name = "blackPanel", const Color& color = kShade);
-// Gives a popup its shade and an empty main panel, for a look of its own.
+// Gives a popup its shade and an empty main panel, for a look of its own. While the popup shrinks away, its
+// controls do not answer.
 Widget<RectTransform> BarePopup(BasePopup& popup, Vec2 size);
 // The same with the framed panel, the title ribbon and the close button. Keep the contents 70 from the sides, 150
 // from the top and 80 from the bottom. `Caption(panel)` is the title.
 Widget<RectTransform> PopupFrame(BasePopup& popup, std::string_view title, Vec2 size, Tone ribbon = Tone::Purple);
 // The frame and the ribbon alone, on any rectangle.
 void Frame(const Widget<RectTransform>& panel, std::string_view title, Tone ribbon = Tone::Purple);
+// The two layouts of a panel that is taller by `adHeight` when it offers an ad. Pin its contents to its top.
+UIConfigRemoteRA AdLayouts(Vec2 size, float adHeight, float y = 0.f);
 
 // The sprite that `Icon` would show, and a piece of art/kit/ that comes in every tone ("button", "round", "square",
 // "fill", "ribbon").

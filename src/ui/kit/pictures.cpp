@@ -98,6 +98,13 @@ Widget<Image> Dot(SceneObject& parent, std::string name, float size)
     return dot;
 }
 
+Widget<Image> PlusMark(SceneObject& counter, std::string name)
+{
+    auto mark = Picture(counter, std::move(name), TonedSprite("round", Tone::Green), Vec2(80.f)).Right(22.f, -2.f);
+    Icon(mark, "plus", 44.f).At(0, 4);
+    return mark;
+}
+
 Widget<Image> Rays(SceneObject& parent, float size, const Color& color)
 {
     auto rays = Picture(parent, "rays", Sprite::Load("kit/rays"), Vec2(size)).Tint(color);

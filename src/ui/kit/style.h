@@ -21,6 +21,7 @@ enum class Tone
 inline constexpr Color kInk = Color::Hex(0x2A1F55); // every outline
 inline constexpr Color kBrown = Color::Hex(0x7A4A2B);
 inline constexpr Color kYellow = Color::Hex(0xFFE14D);
+inline constexpr Color kAmber = Color::Hex(0xFFB62E); // light that shows on cream
 inline constexpr Color kLime = Color::Hex(0x9CF04A);
 inline constexpr Color kCoral = Color::Hex(0xFF6B6B);
 inline constexpr Color kSky = Color::Hex(0x8FDCFF);
