@@ -1,5 +1,6 @@
 #include "core/config/game_config.h"
 
+#include "core/config/map_unlock_config.h"
 #include "core/sound/sound_config.h"
 #include "engine/records/asset.h"
 #include "gameplay/config/game_play_config.h"
@@ -37,6 +38,7 @@ GameConfig GameConfig::Load()
     config.gamePlayConfig = LoadAsset<GamePlayConfig>("config/gameplay.json");
     config.itemPrefabConfig = LoadItemPrefabConfig();
     config.levelConfig = LoadAsset<LevelConfig>("config/levels.json");
+    config.mapUnlockConfig = LoadAsset<MapUnlockConfig>("config/map_unlocks.json");
     config.soundConfig = LoadAsset<SoundConfig>("config/sound.json");
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");

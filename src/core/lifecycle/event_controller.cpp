@@ -1,8 +1,11 @@
 #include "core/lifecycle/event_controller.h"
 
+#include "core/helpers/camera_helper.h"
 #include "core/registry/controllers.h"
 #include "engine/loop/loop.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "platform/application.h"
 #include "platform/run_state.h"
 
 namespace Vexlo
@@ -167,6 +170,9 @@ void EventController::Wake()
     m_QuitAppEvents.Gather(objects);
     m_LateUpdateEvents.Gather(objects);
 
+    if (Platform::Application::isEditor())
+        Log::SetFilter(Log::Level::Info);
+    CameraHelper::SetMainCam(Camera::Main());
     Loop::SetTargetFrameRate(kTargetFrameRate);
     m_AwakeEvents.Run(&IEventAwake::BehaviourAwake);
 }

@@ -3,6 +3,11 @@
 #include "core/prelude.h"
 #include "engine/math/shapes.h"
 
+namespace Engine
+{
+class Collider;
+}
+
 namespace Vexlo::RandomHelper
 {
 
@@ -14,5 +19,7 @@ float Range(float min, float max);
 int RangeWithSeed(int seed, int min, int max);
 
 Vec3 RandomPointInBounds(const Bounds& box);
+// A place in the world within a box collider, however it is turned.
+Vec3 GetRandomPointInsideCollider(const Collider& box);
 
 } // namespace Vexlo::RandomHelper

@@ -74,6 +74,12 @@ Bounds Collider::bounds() const
     return solid ? solid->BoundsAt(WorldPose(object())) : Bounds{object().position(), object().position()};
 }
 
+Bounds Collider::localBounds() const
+{
+    const auto solid = m_Shape.AtScale(Vec3(1.f));
+    return solid ? solid->BoundsAt({}) : Bounds{};
+}
+
 void Collider::OnEnable()
 {
     MarkChanged();

@@ -41,6 +41,8 @@ public:
     RigidBody* attachedBody() const;
     // In the world, where the object stands now.
     Bounds bounds() const;
+    // In the object's own space.
+    Bounds localBounds() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,9 +1,9 @@
 #include "gameplay/items/base_item.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/helpers/renderer_extension.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
 #include "engine/tween/tween.h"
@@ -179,10 +179,7 @@ const ItemDefinition& BaseItem::RequireDefinition() const
 
 bool BaseItem::IsInScreen(const Camera* camera) const
 {
-    if (!myRenderer || !camera)
-        return false;
-    const Vec3 seen = camera->WorldToViewportPoint(myRenderer->bounds().center());
-    return seen.x > 0.f && seen.x < 1.f && seen.y > 0.f && seen.y < 1.f && seen.z > 0.f;
+    return myRenderer && RendererExtension::IsInClipView(*myRenderer, camera);
 }
 
 RigidBody& BaseItem::Rb() const
