@@ -55,6 +55,11 @@ bool Collider::isTrigger() const
     return m_Fixture->isTrigger;
 }
 
+float Collider::friction() const
+{
+    return m_Fixture->friction;
+}
+
 void Collider::SetFriction(float friction)
 {
     m_Fixture->friction = friction;

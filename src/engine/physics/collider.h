@@ -35,6 +35,7 @@ public:
     void SetShape(CollisionShape shape);
     bool isTrigger() const;
     // Of two colliders that touch, the more slippery one counts.
+    float friction() const;
     void SetFriction(float friction);
 
     // Null for scenery.

@@ -10,7 +10,18 @@ namespace Vexlo
 namespace
 {
 
-constexpr float kDownSpeed = 5.f; // units a second, for items that are over the opening
+// Units a second.
+constexpr float kDownSpeed = 5.f; // for items that are over the opening
+constexpr float kMaxPull = 12.f;   // faster, and what the magnet lets go of ploughs through the level
+
+// Null for what the magnet leaves alone.
+BaseItem* PulledItem(const Collider& collider)
+{
+    const RigidBody* body = collider.object().tag() == BaseItem::kColliderTag ? collider.attachedBody() : nullptr;
+    if (!body || body->object().name().find(BombItem::kId) != std::string::npos)
+        return nullptr;
+    return body->object().Get<BaseItem>();
+}
 
 } // namespace
 
@@ -19,19 +30,44 @@ void HoleMagnet::OnCreate()
     m_Hole = object().GetInParent<Hole>();
 }
 
+void HoleMagnet::OnDisable()
+{
+    for (const Slippery& entry : std::exchange(m_Slippery, {}))
+        if (entry.collider)
+            entry.collider->SetFriction(entry.ownFriction);
+}
+
+void HoleMagnet::OnTriggerEnter(Collider& other)
+{
+    if (!PulledItem(other) || other.friction() == 0.f)
+        return;
+    m_Slippery.push_back({other, other.friction()});
+    other.SetFriction(0.f);
+}
+
+void HoleMagnet::OnTriggerExit(Collider& other)
+{
+    const auto entry = std::ranges::find(m_Slippery, &other, [](const Slippery& known) { return known.collider.get(); });
+    if (entry == m_Slippery.end())
+        return;
+    other.SetFriction(entry->ownFriction);
+    m_Slippery.erase(entry);
+}
+
 void HoleMagnet::OnTriggerStay(Collider& other)
 {
-    RigidBody* body = other.object().tag() == BaseItem::kColliderTag ? other.attachedBody() : nullptr;
-    if (!body || body->object().name().find(BombItem::kId) != std::string::npos)
-        return;
-    const BaseItem* item = body->object().Get<BaseItem>();
+    BaseItem* item = PulledItem(other);
     if (!item)
         return;
 
-    body->SetKinematic(false);
-    Vec3 velocity = (object().position() - other.object().position()) * m_Hole->Settings().magnetForce;
-    velocity.y = item->GetCurrentState() == BaseItem::State::Collectable ? -kDownSpeed : body->velocity().y;
-    body->SetVelocity(velocity);
+    RigidBody& body = item->Rb();
+    const Vec3 toHole = (object().position() - other.object().position()) * Vec3(1.f, 0.f, 1.f);
+    const float pull = std::min(glm::length(toHole) * m_Hole->Settings().magnetForce, kMaxPull);
+    const bool isOverOpening = item->GetCurrentState() == BaseItem::State::Collectable;
+    // Each step's collisions turn some of the pull upwards. Kept, that would add up to a fountain.
+    const float rise = isOverOpening ? -kDownSpeed : std::min(body.velocity().y, 0.f);
+    body.SetKinematic(false);
+    body.SetVelocity(Normalized(toHole) * pull + kUp * rise);
 }
 
 } // namespace Vexlo
