@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Vexlo
+{
+
+class Harness;
+
+// Lets the bot play the running level, following any tutorial, until it is won (true) or lost. Throws when no level
+// is being played, or when something other than a tutorial keeps it paused.
+bool PlayToResult(Harness& game);
+
+// The same, and then waits for the win or the lose screen.
+bool Autoplay(Harness& game);
+
+} // namespace Vexlo

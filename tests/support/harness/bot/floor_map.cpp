@@ -1,0 +1,135 @@
+#include "support/harness/bot/floor_map.h"
+
+#include "engine/physics/collider.h"
+#include "gameplay/hole/game_layers.h"
+
+#include <queue>
+
+namespace Vexlo
+{
+namespace
+{
+
+constexpr float kCellSize = 2.f; // units; half a ground tile
+// What a unit of the way costs, where open floor costs 1. Cells off the floor are dear but not shut, as a cell that
+// a wall only clips may still hold items.
+constexpr float kHazardCost = 8.f;
+constexpr float kOffFloorCost = 100.f;
+
+} // namespace
+
+FloorMap::FloorMap(const SceneObject& ground)
+{
+    std::vector<Bounds> floors;
+    std::vector<Bounds> obstacles;
+    Bounds all = Bounds::Nothing();
+    for (const Collider* collider : ground.GetAllInChildren<Collider>())
+    {
+        const int layer = collider->object().layer();
+        if (layer == GameLayers::Ground() && !collider->isTrigger())
+            all.Include(floors.emplace_back(collider->bounds()));
+        else if (layer == GameLayers::Wall() || layer == GameLayers::Water())
+            obstacles.push_back(collider->bounds());
+    }
+    if (floors.empty())
+        throw std::runtime_error("The level has no floor");
+
+    m_Origin = OnFloor(all.min);
+    m_Size = glm::max(Vec2Int(glm::round(OnFloor(all.size()) / kCellSize)), 1);
+    m_IsFloor.assign(m_Size.x * m_Size.y, false);
+    for (const Bounds& floor : floors)
+        Paint(floor, true);
+    for (const Bounds& obstacle : obstacles)
+        Paint(obstacle, false);
+}
+
+void FloorMap::Paint(const Bounds& bounds, bool isFloor)
+{
+    const Rect area{OnFloor(bounds.min), OnFloor(bounds.max)};
+    for (int cell = 0; cell < cellCount(); ++cell)
+        if (area.Contains(CenterOf(cell)))
+            m_IsFloor[cell] = isFloor;
+}
+
+int FloorMap::CellAt(const Vec2& point) const
+{
+    const Vec2Int cell = glm::clamp(Vec2Int((point - m_Origin) / kCellSize), Vec2Int(0), m_Size - 1);
+    return cell.y * m_Size.x + cell.x;
+}
+
+Vec2 FloorMap::CenterOf(int cell) const
+{
+    return m_Origin + (Vec2(cell % m_Size.x, cell / m_Size.x) + 0.5f) * kCellSize;
+}
+
+void FloorMap::SetCosts(std::span<const Hazard> hazards)
+{
+    m_Cost.resize(m_IsFloor.size());
+    for (int cell = 0; cell < cellCount(); ++cell)
+    {
+        const auto covers = [&](const Hazard& hazard) { return glm::distance(hazard.center, CenterOf(cell)) < hazard.radius; };
+        m_Cost[cell] = !m_IsFloor[cell] ? kOffFloorCost : std::ranges::any_of(hazards, covers) ? kHazardCost : 1.f;
+    }
+}
+
+// A step costs what the cell that it leaves costs, so a goal is never dear for its own cell's sake.
+void FloorMap::FindWaysFrom(const Vec2& start, std::span<const Hazard> hazards)
+{
+    SetCosts(hazards);
+    m_Length.assign(m_IsFloor.size(), INFINITY);
+    m_CameFrom.assign(m_IsFloor.size(), -1);
+    m_Cost[CellAt(start)] = 1.f;
+    m_Length[CellAt(start)] = 0.f;
+
+    using Visit = std::pair<float, int>;
+    std::priority_queue<Visit, std::vector<Visit>, std::greater<>> open;
+    for (open.emplace(0.f, CellAt(start)); !open.empty();)
+    {
+        const auto [length, cell] = open.top();
+        open.pop();
+        if (length > m_Length[cell])
+            continue;
+        const Vec2Int here(cell % m_Size.x, cell / m_Size.x);
+        for (int y = std::max(here.y - 1, 0); y <= std::min(here.y + 1, m_Size.y - 1); ++y)
+        {
+            for (int x = std::max(here.x - 1, 0); x <= std::min(here.x + 1, m_Size.x - 1); ++x)
+            {
+                const int next = y * m_Size.x + x;
+                const float stride = x != here.x && y != here.y ? std::numbers::sqrt2_v<float> : 1.f;
+                const float reached = length + stride * kCellSize * m_Cost[cell];
+                if (reached >= m_Length[next])
+                    continue;
+                m_Length[next] = reached;
+                m_CameFrom[next] = cell;
+                open.emplace(reached, next);
+            }
+        }
+    }
+}
+
+float FloorMap::WayLength(const Vec2& goal) const
+{
+    // The grid is out by up to a cell, and near goals are better judged by the straight distance.
+    return m_Length[CellAt(goal)] - 1.5f * kCellSize;
+}
+
+bool FloorMap::IsClear(const Vec2& from, const Vec2& to) const
+{
+    const int first = CellAt(from);
+    const int last = CellAt(to);
+    const float samples = std::ceil(2 * glm::distance(from, to) / kCellSize);
+    for (float sample = 1.f; sample < samples; ++sample)
+        if (const int cell = CellAt(Lerp(from, to, sample / samples)); cell != first && cell != last && m_Cost[cell] > 1.f)
+            return false;
+    return true;
+}
+
+Vec2 FloorMap::Waypoint(const Vec2& from, const Vec2& goal) const
+{
+    Vec2 point = goal;
+    for (int cell = m_CameFrom[CellAt(goal)]; cell >= 0 && m_CameFrom[cell] >= 0 && !IsClear(from, point); cell = m_CameFrom[cell])
+        point = CenterOf(cell);
+    return point;
+}
+
+} // namespace Vexlo
