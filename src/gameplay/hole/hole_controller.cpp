@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "gameplay/hole/hole.h"
 #include "gameplay/hole/hole_transformer.h"
+#include "gameplay/level/level_controller.h"
 
 namespace Vexlo
 {
@@ -15,6 +16,10 @@ void HoleController::OnCreate()
 
 void HoleController::OnUpdate()
 {
+    const LevelController* level = Pool::Find<LevelController>();
+    if (level && level->CurrentState() == LevelController::State::Lose)
+        return Move(Vec2(0.f));
+
     object().SetPosition(transformer->object().position());
     const Joystick* stick = Pool::Find<Joystick>();
     const Vec2 input = stick ? stick->Direction() : Vec2(0.f);

@@ -4,6 +4,7 @@
 #include "gameplay/hole/hole.h"
 #include "gameplay/items/bomb_item.h"
 #include "gameplay/items/coin_item.h"
+#include "gameplay/level/level_controller.h"
 
 namespace Vexlo
 {
@@ -21,6 +22,12 @@ BaseItem* PulledItem(const Collider& collider)
     if (!body || body->object().name().find(BombItem::kId) != std::string::npos)
         return nullptr;
     return body->object().Get<BaseItem>();
+}
+
+bool IsCoinLevel()
+{
+    const LevelController* level = Pool::Find<LevelController>();
+    return level && level->GetLevelData().levelType == LevelType::Coin;
 }
 
 } // namespace
@@ -59,6 +66,9 @@ void HoleMagnet::OnTriggerStay(Collider& other)
     BaseItem* item = PulledItem(other);
     if (!item)
         return;
+
+    if (auto* coin = dynamic_cast<CoinItem*>(item); coin && IsCoinLevel())
+        coin->StopRotating();
 
     RigidBody& body = item->Rb();
     const Vec3 toHole = (object().position() - other.object().position()) * Vec3(1.f, 0.f, 1.f);

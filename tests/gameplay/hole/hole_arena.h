@@ -17,11 +17,8 @@ class HoleArena : public EngineTest, public Trackable
 {
 protected:
     static constexpr float kHalfWidth = 30.f;
-    // The hole levels at the start and at the end of the longest levels.
-    static constexpr int kSmallest = 1;
-    static constexpr int kLargest = 13;
 
-    HoleArena() { Open(kSmallest); }
+    HoleArena() { Open(1); }
 
     // Starts afresh.
     void Open(int holeLevel, const Vec3& holePosition = Vec3(0.f));

@@ -2,6 +2,7 @@
 #include "core/registry/accessors.h"
 #include "engine/records/serialize.h"
 #include "support/driver/script.h"
+#include "support/harness/bot/autoplay.h"
 #include "support/harness/monkey.h"
 #include "support/harness/sight.h"
 
@@ -34,9 +35,11 @@ void PrintState(Harness&, const ScriptLine&)
 
 // clang-format off
 const std::map<std::string_view, Command> kCommands = {
+    {"autoplay", [](auto& game, auto&)    { Autoplay(game); }},
     {"clock",  [](auto& game, auto& line) { game.MoveClock(line.Number(0)); }},
     {"drag",   [](auto& game, auto& line) { game.Drag({line.Number(0), line.Number(1)}, line.Number(2)); }},
     {"kill",   [](auto& game, auto&)      { game.Kill(); }},
+    {"level",  [](auto& game, auto& line) { StartLevel(game, line.Integer(0)); }},
     {"monkey", [](auto& game, auto& line) { RunMonkey(game, line.Integer(0)); }},
     {"pause",  [](auto& game, auto&)      { game.Pause(); }},
     {"resume", [](auto& game, auto&)      { game.Resume(); }},

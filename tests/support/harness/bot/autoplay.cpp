@@ -1,5 +1,9 @@
 #include "support/harness/bot/autoplay.h"
 
+#include "core/events/event_list.h"
+#include "core/lifecycle/event_controller.h"
+#include "core/player/player_secret.h"
+#include "core/registry/accessors.h"
 #include "engine/canvas/selectable.h"
 #include "engine/physics/physics.h"
 #include "gameplay/level/level_controller.h"
@@ -40,6 +44,16 @@ void GetPastPause(Harness& game)
 }
 
 } // namespace
+
+void StartLevel(Harness& game, int level)
+{
+    if (level < 1)
+        throw HarnessError("Levels count from 1");
+    game.WaitUntil([] { return !Sight::IsShown("ScreenLoading"); }, "the end of loading");
+    playerData().level = level;
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    game.Frame();
+}
 
 bool PlayToResult(Harness& game)
 {

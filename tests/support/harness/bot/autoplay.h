@@ -5,6 +5,9 @@ namespace Vexlo
 
 class Harness;
 
+// Sets the player's level and starts it, once the game has finished loading.
+void StartLevel(Harness& game, int level);
+
 // Lets the bot play the running level, following any tutorial, until it is won (true) or lost. Throws when no level
 // is being played, or when something other than a tutorial keeps it paused.
 bool PlayToResult(Harness& game);
