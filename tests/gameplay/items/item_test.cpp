@@ -121,7 +121,7 @@ TEST_F(ItemTest, MoveBackRunsUntilItsOwnBoundaryEndsIt)
 
 TEST_F(ItemTest, PickupLandsUprightWhereItWasLastThrownAndOnlyThenDrops)
 {
-    auto& pickup = dynamic_cast<BaseBoosterItem&>(Place("Chrono", {8.f, 3.f, 0.f}));
+    auto& pickup = dynamic_cast<BaseBoosterItem&>(Place("Lightning", {8.f, 3.f, 0.f}));
     pickup.Rb().SetKinematic(true);
     pickup.Init();
     pickup.MoveToPos(-kAway);

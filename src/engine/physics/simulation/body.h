@@ -71,7 +71,7 @@ struct Body
     bool isTouching = false;
     bool isOnRim = false;
     float timeOnRim = 0.f;
-    float lift = 0.f; // units that the rim of a well raises it by in this step
+    Vec3 shift{0.f}; // how far it makes way for the rim of a well in this step
 
     bool isDynamic() const { return motion == Motion::Held || motion == Motion::Awake; }
     Vec3 worldCenter() const { return pose.ToWorld(centerOfMass); }

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/contact_finder.h"
 
+#include "engine/physics/simulation/rim_passage.h"
 #include "engine/physics/simulation/well_contacts.h"
 
 #include <algorithm>
@@ -15,39 +16,6 @@ constexpr float kSamePointArm = 0.08f; // units a contact point can wander in a 
 Contact Between(const Fixture& a, size_t pieceA, const Fixture& b, size_t pieceB)
 {
     return {{a.id, b.id, pieceA, pieceB}, a.body, b.body, std::min(a.friction, b.friction), kRecovery, false, {}, 0};
-}
-
-// Seen from above, in that pose.
-bool IsWiderThan(const Solid& solid, const Pose& pose, float radius)
-{
-    const Vec3 center = solid.BoundsAt(pose).center();
-    const Vec3 level(1.f, 0.f, 1.f);
-    for (const Convex& piece : solid.pieces)
-        for (const Vec3& vertex : piece.core)
-            if (glm::length((pose.ToWorld(vertex) - center) * level) + piece.radius > radius)
-                return true;
-    return false;
-}
-
-// What would fit upright is given time to tumble in first.
-bool IsStuckOnRim(const Fixture& fixture, float radius)
-{
-    constexpr float kTumbleTime = 0.5f;
-    return IsWiderThan(*fixture.solid, fixture.pose, radius) &&
-           (fixture.body->timeOnRim > kTumbleTime || IsWiderThan(*fixture.solid, fixture.local, radius));
-}
-
-// A moving rim would carry off a body that is too wide to drop, like an egg in its cup. So it slides underneath.
-float LiftOverRim(const ContactPatch& rim, Vec3 travel)
-{
-    constexpr float kSteepestClimb = 2.f;
-    float lift = 0.f;
-    for (const Proximity& touch : rim.points())
-    {
-        const float push = std::min(glm::dot(travel, touch.normal), -touch.distance);
-        lift = std::max(lift, push / std::max(touch.normal.y, 1.f / kSteepestClimb));
-    }
-    return lift;
 }
 
 const Contact::Key& KeyOf(const Contact* contact)
@@ -106,9 +74,8 @@ void ContactFinder::CollideWithWell(const Fixture& a, size_t piece, const Fixtur
 {
     const WellContacts found = FindWellContacts({a.solid->pieces[piece], a.pose}, b.pose.position,
                                                 b.solid->well->radius, kTouchDistance + fall);
-    a.body->isOnRim = a.body->isOnRim || !found.rim.empty();
-    if (!found.rim.empty() && IsStuckOnRim(a, b.solid->well->radius))
-        a.body->lift = std::max(a.body->lift, LiftOverRim(found.rim, b.body->velocity * m_DeltaTime));
+    if (!found.rim.empty() && !std::exchange(a.body->isOnRim, true))
+        a.body->shift = WayForRim(a, b, found.rim, b.body->velocity * m_DeltaTime);
 
     const auto add = [&](size_t surface, const ContactPatch& patch, float grip, bool isStill) {
         Contact contact = Between(a, piece, b, surface);
@@ -133,7 +100,7 @@ void ContactFinder::Add(Contact contact, const ContactPatch& patch)
     const Vec3 center = contact.a->worldCenter();
     for (Proximity where : patch.points())
     {
-        where.distance += contact.a->lift * where.normal.y;
+        where.distance += glm::dot(contact.a->shift, where.normal);
         if (hasMoved)
             where.distance += glm::dot(contact.b->velocity, where.normal) * m_DeltaTime;
         contact.storage[contact.count++] = {where, where.point - center};

@@ -171,7 +171,7 @@ void World::GatherContacts(Body& body, float deltaTime)
     body.contactStep = m_StepCount;
     body.isTouching = false;
     body.timeOnRim = std::exchange(body.isOnRim, false) ? body.timeOnRim + deltaTime : 0.f;
-    body.lift = 0.f;
+    body.shift = Vec3(0.f);
     for (const Fixture* fixture : body.fixtures)
     {
         if (fixture->isTrigger)
@@ -192,7 +192,7 @@ void World::Accelerate(Body& body, float deltaTime) const
 {
     body.velocity = Limited(body.velocity + gravity * body.gravityScale * deltaTime, kMaxSpeed) * body.linearFactor;
     body.angularVelocity = Limited(body.angularVelocity * (1.f - kSpinDrag * deltaTime), kMaxSpin) * body.angularFactor;
-    if (body.lift > 0.f)
+    if (body.shift.y > 0.f)
         body.velocity *= kKeptWhenLifted;
     if (body.isRound && body.isTouching)
         body.angularVelocity = Shortened(body.angularVelocity, kRollingResistance / body.reach * deltaTime);
@@ -200,7 +200,7 @@ void World::Accelerate(Body& body, float deltaTime) const
 
 void World::Advance(Body& body, float deltaTime)
 {
-    const Vec3 center = body.worldCenter() + body.velocity * deltaTime + kUp * body.lift;
+    const Vec3 center = body.worldCenter() + body.velocity * deltaTime + body.shift;
     if (const float spin = glm::length(body.angularVelocity); spin > 0.f)
         body.pose.rotation =
             glm::normalize(glm::angleAxis(spin * deltaTime, body.angularVelocity / spin) * body.pose.rotation);
