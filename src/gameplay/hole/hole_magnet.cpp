@@ -13,7 +13,7 @@ namespace
 
 // Units a second.
 constexpr float kDownSpeed = 5.f; // for items that are over the opening
-constexpr float kMaxPull = 12.f;   // faster, and what the magnet lets go of ploughs through the level
+constexpr float kMaxPull = 12.f;  // faster, and what the magnet lets go of ploughs through the level
 
 // Null for what the magnet leaves alone.
 BaseItem* PulledItem(const Collider& collider)
@@ -54,7 +54,8 @@ void HoleMagnet::OnTriggerEnter(Collider& other)
 
 void HoleMagnet::OnTriggerExit(Collider& other)
 {
-    const auto entry = std::ranges::find(m_Slippery, &other, [](const Slippery& known) { return known.collider.get(); });
+    const auto entry =
+        std::ranges::find(m_Slippery, &other, [](const Slippery& known) { return known.collider.get(); });
     if (entry == m_Slippery.end())
         return;
     other.SetFriction(entry->ownFriction);

@@ -34,7 +34,8 @@ void BuildIsland(float halfWidth)
     for (const float side : {-1.f, 1.f})
     {
         for (const float other : {-1.f, 1.f})
-            AddBlock(GameLayers::Ground(), {halfWidth, 2.f, halfWidth}, Vec3(side * halfWidth, -2.f, other * halfWidth) / 2.f);
+            AddBlock(GameLayers::Ground(), {halfWidth, 2.f, halfWidth},
+                     Vec3(side * halfWidth, -2.f, other * halfWidth) / 2.f);
         AddBlock(GameLayers::Wall(), {2.f, 32.f, 3 * halfWidth}, {side * (halfWidth + 1.f), 14.f, 0.f});
         AddBlock(GameLayers::Wall(), {3 * halfWidth, 32.f, 2.f}, {0.f, 14.f, side * (halfWidth + 1.f)});
     }

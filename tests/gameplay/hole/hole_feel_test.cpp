@@ -31,7 +31,8 @@ protected:
         const char* kinds[] = {"dice", "maki", "food_80"};
         for (int i = 0; i < across * across; ++i)
         {
-            const Vec3 offset = Vec3(i % across, 0, i / across) - Vec3(1.f, 0.f, 1.f) * (static_cast<float>(across - 1) / 2);
+            const Vec3 offset =
+                Vec3(i % across, 0, i / across) - Vec3(1.f, 0.f, 1.f) * (static_cast<float>(across - 1) / 2);
             std::ranges::copy(PlaceTower(kinds[i % 3], center + offset * 0.9f, height), std::back_inserter(items));
         }
         return items;

@@ -5,9 +5,8 @@ namespace Engine::Simulation
 namespace
 {
 
-constexpr float kTumbleTime = 0.5f;   // seconds that something which would fit upright may lie across the rim
+constexpr float kTumbleTime = 0.6f;   // seconds that something which would fit upright may lie across the rim
 constexpr float kSteepestClimb = 2.f; // units of lift for each unit that the rim advances
-constexpr float kSinking = 0.3f; // units a second; what goes down more slowly than this is not on its way in
 
 float LevelDistance(Vec3 a, Vec3 b)
 {
@@ -53,7 +52,7 @@ Vec3 WayForRim(const Fixture& fixture, const Fixture& well, const ContactPatch& 
     if (IsStuck(fixture, radius))
         return kUp * lift;
     const bool isOverOpening = LevelDistance(fixture.body->worldCenter(), well.pose.position) < radius;
-    return isOverOpening && fixture.body->velocity.y < -kSinking ? travel * shareOfTravel : Vec3(0.f);
+    return isOverOpening ? travel * shareOfTravel : Vec3(0.f);
 }
 
 } // namespace Engine::Simulation

@@ -10,11 +10,11 @@ namespace Vexlo
 namespace
 {
 
-constexpr float kWidestFit = 0.93f;   // share of the hole's diameter
-constexpr float kBombMargin = 0.45f;  // units between the opening and a bomb's middle, beyond which it cannot tip in
+constexpr float kWidestFit = 0.93f;    // share of the hole's diameter
+constexpr float kBombMargin = 0.45f;   // units between the opening and a bomb's middle, beyond which it cannot tip in
 constexpr float kObjectiveWorth = 4.f; // in experience points, on top of twice the item's own
-constexpr float kIdleWorth = 0.01f;   // of a point of experience that is not needed
-constexpr float kStopCost = 2.f;      // units of way that going for anything at all is worth
+constexpr float kIdleWorth = 0.01f;    // of a point of experience that is not needed
+constexpr float kStopCost = 2.f;       // units of way that going for anything at all is worth
 
 // Whether the hole can be under it and still clear of the bombs.
 bool IsSafe(const Vec2& place, float reach, std::span<const Hazard> hazards)
@@ -44,7 +44,8 @@ Appetite::Appetite(const LevelController& level) : m_Level(level)
         if (!kind)
             continue;
         Morsel morsel{.item = item, .kind = kind, .width = kind->width * item->object().localScale().x};
-        if (const auto found = std::ranges::find(objectives, kind->id, &LevelObjective::itemId); found != objectives.end())
+        if (const auto found = std::ranges::find(objectives, kind->id, &LevelObjective::itemId);
+            found != objectives.end())
             morsel.objective = static_cast<int>(found - objectives.begin());
         (kind->role == ItemRole::Bomb ? m_Bombs : m_Morsels).push_back(std::move(morsel));
     }

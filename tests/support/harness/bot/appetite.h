@@ -15,8 +15,8 @@ struct Morsel
     Ref<BaseItem> item;
     const ItemKind* kind = nullptr;
     float width = 0.f;
-    int objective = -1;          // its index among the level's objectives
-    double shunnedUntil = 0.0;   // game time; it would not fall in
+    int objective = -1;        // its index among the level's objectives
+    double shunnedUntil = 0.0; // game time; it would not fall in
 
     // Neither swallowed nor on its way down.
     bool isLeft() const;

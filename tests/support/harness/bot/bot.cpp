@@ -12,7 +12,7 @@ namespace
 // Seconds.
 constexpr float kPlanInterval = 0.4f;
 constexpr float kShortestPlan = 0.08f;
-constexpr float kJiggleAfter = 0.6f;  // under something that does not drop
+constexpr float kJiggleAfter = 0.6f; // under something that does not drop
 constexpr float kGiveUpAfter = 1.5f;
 constexpr double kShunTime = 6.0;
 
@@ -98,7 +98,9 @@ Vec2 Bot::AroundHazards(const Vec2& here, Vec2 heading, float stride) const
         return heading;
 
     constexpr int kDirections = 24;
-    const auto cost = [&](const Vec2& direction) { return 100.f * intrusion(direction) - glm::dot(direction, heading); };
+    const auto cost = [&](const Vec2& direction) {
+        return 100.f * intrusion(direction) - glm::dot(direction, heading);
+    };
     Vec2 best(0.f);
     for (int i = 0; i < kDirections; ++i)
     {

@@ -67,7 +67,9 @@ void FloorMap::SetCosts(std::span<const Hazard> hazards)
     m_Cost.resize(m_IsFloor.size());
     for (int cell = 0; cell < cellCount(); ++cell)
     {
-        const auto covers = [&](const Hazard& hazard) { return glm::distance(hazard.center, CenterOf(cell)) < hazard.radius; };
+        const auto covers = [&](const Hazard& hazard) {
+            return glm::distance(hazard.center, CenterOf(cell)) < hazard.radius;
+        };
         m_Cost[cell] = !m_IsFloor[cell] ? kOffFloorCost : std::ranges::any_of(hazards, covers) ? kHazardCost : 1.f;
     }
 }
@@ -119,7 +121,8 @@ bool FloorMap::IsClear(const Vec2& from, const Vec2& to) const
     const int last = CellAt(to);
     const float samples = std::ceil(2 * glm::distance(from, to) / kCellSize);
     for (float sample = 1.f; sample < samples; ++sample)
-        if (const int cell = CellAt(Lerp(from, to, sample / samples)); cell != first && cell != last && m_Cost[cell] > 1.f)
+        if (const int cell = CellAt(Lerp(from, to, sample / samples));
+            cell != first && cell != last && m_Cost[cell] > 1.f)
             return false;
     return true;
 }
@@ -127,7 +130,8 @@ bool FloorMap::IsClear(const Vec2& from, const Vec2& to) const
 Vec2 FloorMap::Waypoint(const Vec2& from, const Vec2& goal) const
 {
     Vec2 point = goal;
-    for (int cell = m_CameFrom[CellAt(goal)]; cell >= 0 && m_CameFrom[cell] >= 0 && !IsClear(from, point); cell = m_CameFrom[cell])
+    for (int cell = m_CameFrom[CellAt(goal)]; cell >= 0 && m_CameFrom[cell] >= 0 && !IsClear(from, point);
+         cell = m_CameFrom[cell])
         point = CenterOf(cell);
     return point;
 }
