@@ -1,9 +1,11 @@
 #include "engine/audio/audio_device.h"
 
+#include "engine/loop/time.h"
 #include "engine/math/math.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
 
+#include <map>
 #include <span>
 
 #include <SDL.h>
@@ -32,6 +34,7 @@ struct Device
 {
     bool hasDriver = false;
     bool isOpen = false;
+    std::map<std::string, int> lastStartFrame; // by clip
 
     ~Device()
     {
@@ -41,6 +44,13 @@ struct Device
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
+
+// Notes the start, and tells whether the clip has started in this frame before.
+bool StartsAgain(const AudioClip& clip)
+{
+    const auto [entry, isFirst] = Platform::RunState<Device>().lastStartFrame.try_emplace(clip.path());
+    return std::exchange(entry->second, Time::frameCount()) == Time::frameCount() && !isFirst;
+}
 
 } // namespace
 
@@ -64,7 +74,8 @@ bool AudioDevice::isOpen()
     return Platform::RunState<Device>().isOpen;
 }
 
-AudioChannel::AudioChannel(AudioClip clip, bool isLoop, float volume) : m_Clip(std::move(clip))
+AudioChannel::AudioChannel(AudioClip clip, bool isLoop, float volume)
+    : m_Clip(std::move(clip)), m_IsDouble(!isLoop && StartsAgain(m_Clip))
 {
     const Samples& samples = m_Clip.WaitForSamples();
     // The mixer only reads them, though its interface does not say so.
@@ -81,7 +92,7 @@ AudioChannel::~AudioChannel()
 
 void AudioChannel::SetVolume(float volume)
 {
-    Mix_VolumeChunk(m_Chunk, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix_VolumeChunk(m_Chunk, m_IsDouble ? 0 : static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
 }
 
 void AudioChannel::SetPaused(bool isPaused)

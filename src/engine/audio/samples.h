@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine
@@ -15,9 +16,9 @@ struct StereoSample
 
 using Samples = std::vector<StereoSample>;
 
-inline size_t SampleCount(float seconds)
+inline std::size_t SampleCount(float seconds)
 {
-    return static_cast<size_t>(static_cast<double>(seconds) * kSampleRate + 0.5);
+    return static_cast<std::size_t>(static_cast<double>(seconds) * kSampleRate + 0.5);
 }
 
 } // namespace Engine
