@@ -55,23 +55,31 @@ struct Body
     Vec3 linearFactor{1.f}; // 0 freezes an axis
     Vec3 angularFactor{1.f};
 
-    // Kept by the world.
+    // The rest is kept by the world.
     std::vector<Fixture*> fixtures;
+    Pose previousPose; // before the last step that moved it
+
+    // From its fixtures.
     Vec3 centerOfMass{0.f};
     Vec3 unitInertia{1.f};
     float reach = 0.f; // from the centre of mass to the farthest corner
     bool isRound = false;
-    Pose previousPose; // before the last step that moved it
+
+    // Coming to rest.
     bool awaitsSupportCheck = false;
     Pose quietPose; // it has stayed near this pose for `quietTime`
     float quietTime = 0.f;
     bool canRest = false;
+
+    // Within a step.
     uint64_t contactStep = 0; // the last step in which its contacts were gathered
-    int slot = -1;            // among the awake bodies, during a step
+    int slot = -1;            // among the awake bodies
     bool isTouching = false;
+
+    // On the rim of a well.
     bool isOnRim = false;
     float timeOnRim = 0.f;
-    Vec3 shift{0.f}; // how far it makes way for the rim of a well in this step
+    Vec3 shift{0.f}; // how far it makes way for the rim in this step
 
     bool isDynamic() const { return motion == Motion::Held || motion == Motion::Awake; }
     Vec3 worldCenter() const { return pose.ToWorld(centerOfMass); }

@@ -197,8 +197,8 @@ void RestKeeper::HoldQuietBodies(std::span<const Contact> contacts, float deltaT
 {
     for (Body* body : m_Awake)
         TrackQuiet(*body, deltaTime);
-    while (SpreadUnrest(contacts))
-        ;
+    for (bool isSpreading = true; isSpreading;)
+        isSpreading = SpreadUnrest(contacts);
 
     for (Body* body : m_Awake)
         if (body->canRest)
