@@ -1,8 +1,13 @@
 #include "app/scene/game_scene.h"
 
 #include "core/lifecycle/event_controller.h"
+#include "core/sound/sound_controller.h"
+#include "core/sound/vibration_controller.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scene.h"
+#include "gameplay/helpers/helper_controller.h"
+#include "progression/booster/booster_controller.h"
+#include "progression/currency/currency_controller.h"
 
 namespace Vexlo
 {
@@ -25,6 +30,11 @@ void BuildControllers()
     // The hub builds the stores, the save service reads them, and the A/B tests set the switches that the rest read.
 
     // The player's stocks, sound and haptics.
+    AddController<CurrencyController>(dispatcher);
+    AddController<HelperController>(dispatcher);
+    AddController<BoosterController>(dispatcher);
+    AddController<SoundController>(dispatcher);
+    AddController<VibrationController>(dispatcher);
 
     // The game flow, then those who answer to what it has done.
 

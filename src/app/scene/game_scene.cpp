@@ -1,5 +1,7 @@
 #include "app/scene/game_scene.h"
 
+#include "core/config/game_config.h"
+#include "core/registry/pool.h"
 #include "engine/scene/scene.h"
 #include "platform/settings/settings_store.h"
 
@@ -18,6 +20,8 @@ void ConfigureApplication(Platform::Profile profile, const std::filesystem::path
 
 void StartGame()
 {
+    // Ahead of the scene, whose layouts read it too.
+    Pool::Set(std::make_shared<GameConfig>(GameConfig::Load()));
     Scene::Build([] {
         BuildModules();
         BuildWorld();

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/scene/scene.h"
+#include "gameplay/flow/game_play_group.h"
 #include "ui/effects/effect_group.h"
 #include "ui/native/native_dialog_view.h"
 #include "ui/toasts/toast_group.h"
@@ -19,6 +20,7 @@ void BuildInterface()
     manager.canvas = canvas.Add<Canvas>();
     manager.canvasScaler = canvas.Add<CanvasScaler>();
     canvas.Add<GraphicRaycaster>();
+    Scene::Find<GamePlayGroup>()->uiCamera = manager.canvas->worldCamera();
 
     BuildEffectGroup(canvas);
     BuildToastGroup(canvas);

@@ -19,8 +19,6 @@ class DataController : public Controller,
 public:
     static constexpr std::string_view PLAYER_DATA_KEY = "PlayerData";
 
-    explicit DataController(GameConfig gameConfig);
-
     // At once, instead of at the end of the frame.
     void SaveData();
     // Changes the player's record and asks for a save.
@@ -62,7 +60,8 @@ private:
     void LoadPlayerData();
     void SetAutoSave(AutoSave record);
 
-    std::shared_ptr<GameConfig> m_GameConfig;
+    // The one that the scene was built with.
+    std::shared_ptr<GameConfig> m_GameConfig = Pool::Share<GameConfig>();
     std::shared_ptr<PlayerSecret> m_PlayerSecret;
     bool m_IsNeedSaveData = false;
     std::vector<AutoSave> m_DictAutoSave; // In the order of registration.

@@ -93,6 +93,8 @@ void LevelController::Build(const LevelDataSO& asset, const MapData& ground)
 {
     Reset();
     m_AllItems = LevelHelper::SpawnAllItem(asset.levelSpawnData.listItemSpawns, *allItemHolder, game().itemVersion);
+    if (!game().isUsingGroundExtend)
+        LevelHelper::SpawnMap(ground, *levelObjectHolder);
     m_GroundBounds = ground.ComputeBounds();
     m_AllBombs = LevelHelper::SpawnAllBomb(asset, m_AllItems, *allItemHolder);
     m_CurrentLevelData = LevelHelper::CreateLevelData(asset, m_Level);

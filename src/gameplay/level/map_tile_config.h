@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/sprite.h"
-#include "engine/scene/template.h"
+#include "gameplay/ground/theme_config.h"
 
 namespace Vexlo
 {
@@ -11,11 +11,10 @@ struct MapTilePair
 {
     std::string id;
     Engine::Sprite tileSprite;
-    Engine::Template groundElement;
+    GroundTile groundElement;
     float rotation = 0.f; // Degrees.
 
-    // Takes `id` from the template.
-    void GetId();
+    void GetId() { id = groundElement.Id; }
 };
 
 struct MapTileConfig
