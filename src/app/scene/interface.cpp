@@ -3,6 +3,7 @@
 #include "core/screens/ui_group.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/flow/game_play_group.h"
 #include "ui/effects/effect_group.h"

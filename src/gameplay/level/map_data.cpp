@@ -1,6 +1,6 @@
 #include "gameplay/level/map_data.h"
 
-#include "engine/scene/layers.h"
+#include "gameplay/hole/game_layers.h"
 
 namespace Vexlo
 {
@@ -8,9 +8,9 @@ namespace Vexlo
 int MapTileData::GetLayer() const
 {
     if (id == "W")
-        return Engine::Layers::Named("Wall");
+        return GameLayers::Wall();
     // With a zero, as the ground files spell it.
-    return Engine::Layers::Named(id == "H20" ? "Water" : "Ground");
+    return id == "H20" ? GameLayers::Water() : GameLayers::Ground();
 }
 
 Engine::Bounds MapData::ComputeBounds() const
