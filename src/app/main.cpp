@@ -1,5 +1,6 @@
 #include "app/scene/game_scene.h"
 #include "app/scene/launch_flags.h"
+#include "engine/audio/audio_device.h"
 #include "engine/loop/loop.h"
 #include "engine/window/window.h"
 #include "engine/window/window_loop.h"
@@ -42,6 +43,7 @@ void Play(const LaunchFlags& flags)
 
     Window window(Platform::Application::productName(), flags.size);
     const RunGuard guard;
+    AudioDevice::Open();
     StartOrFail(window);
     RunInWindow(window);
 }

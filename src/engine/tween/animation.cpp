@@ -11,6 +11,7 @@ namespace
 
 // Without this, a tween of a whole number of frames could last one more.
 constexpr float kRoundingSeconds = 1e-5f;
+constexpr int kMostRounds = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -48,8 +49,8 @@ void Animation::Seek(float time)
 
     const bool isAtEnd = time >= totalLength();
     const float rounds = length() > 0.f ? std::max(time - settings.delay, 0.f) / length() : 0.f;
-    const int lastLoop = settings.loops == kLoopForever ? std::numeric_limits<int>::max() : settings.loops - 1;
-    const int loop = isAtEnd ? lastLoop : std::min(static_cast<int>(rounds), lastLoop);
+    const int lastLoop = settings.loops == kLoopForever ? kMostRounds : settings.loops - 1;
+    const int loop = isAtEnd ? lastLoop : static_cast<int>(std::min<double>(rounds, lastLoop));
     EnterLoop(loop);
     if (isAlive())
         Apply(Progress(loop, isAtEnd ? 1.f : rounds - static_cast<float>(loop)));
