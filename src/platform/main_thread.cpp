@@ -44,9 +44,15 @@ struct Schedule
 
 } // namespace
 
+bool isCurrent()
+{
+    return std::this_thread::get_id() == kMainThread;
+}
+
 void Post(Task task)
 {
-    if (std::this_thread::get_id() == kMainThread)
+    // The schedule has to exist, or the task would outlive the run.
+    if (isCurrent())
         RunState<Schedule>();
     const std::scoped_lock lock(inbox().mutex);
     inbox().tasks.push_back(std::move(task));

@@ -9,6 +9,9 @@ namespace Platform::MainThread
 
 using Task = std::function<void()>;
 
+// Whether the caller is on the main thread.
+bool isCurrent();
+
 // Runs the task at the next pump. Any thread may call this.
 void Post(Task task);
 

@@ -3,6 +3,8 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/sound/sound_controller.h"
 #include "core/sound/vibration_controller.h"
+#include "core/services/services_controller.h"
+#include "services/ab_test/ab_test_controller.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scene.h"
 #include "gameplay/helpers/helper_controller.h"
@@ -28,6 +30,8 @@ void BuildControllers()
     SceneObject& dispatcher = Scene::Create("EventController");
 
     // The hub builds the stores, the save service reads them, and the A/B tests set the switches that the rest read.
+    AddController<ServicesController>(dispatcher);
+    AddController<ABTestController>(dispatcher);
 
     // The player's stocks, sound and haptics.
     AddController<CurrencyController>(dispatcher);

@@ -22,6 +22,13 @@ void AnalyticParams::SetAll(const AnalyticParams& other)
         Set(name, value);
 }
 
+AnalyticParams AnalyticParams::With(const AnalyticParams& other) const
+{
+    AnalyticParams joined = *this;
+    joined.SetAll(other);
+    return joined;
+}
+
 const AnalyticParams::Value* AnalyticParams::Find(std::string_view name) const
 {
     const auto entry = std::ranges::find(m_Entries, name, &Entry::name);

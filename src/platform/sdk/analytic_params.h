@@ -28,6 +28,7 @@ public:
 
     void Set(std::string_view name, Value value);
     void SetAll(const AnalyticParams& other);
+    AnalyticParams With(const AnalyticParams& other) const;
     const Value* Find(std::string_view name) const;
 
     // The value, when it is there and has that type.

@@ -1,0 +1,118 @@
+#include "core/services/services_controller.h"
+
+#include "core/services/sdk_services.h"
+#include "core/text/parse.h"
+#include "platform/sdk/advertising_id_client.h"
+#include "platform/sdk/consent_sdk.h"
+#include "platform/sdk/social_sdk.h"
+#include "platform/settings/settings_store.h"
+#include "services/sdk/set_up_facebook_module.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+using Platform::ConsentSdk;
+using Platform::ConsentStatus;
+using Platform::SdkError;
+using SdkListener = Listener<const SdkError&>;
+
+Platform::ConsentRequest MakeConsentRequest()
+{
+    const std::string testDevice = Platform::Settings().GetString(ServicesController::kConsentTestDeviceKey);
+    Log::Warning("CMP Test Id:{}", testDevice);
+    if (IsBlank(testDevice))
+        return {};
+    Log::Warning("Enable CMP Test");
+    return {.isDebugGeographyEea = true, .testDevices = {testDevice}};
+}
+
+} // namespace
+
+void ServicesController::RequestCMP()
+{
+    if (Platform::Application::isEditor())
+        return;
+    const Platform::ConsentRequest request = MakeConsentRequest();
+    StartRoutine(IE_WaitConsent());
+    ConsentSdk::Get().Update(request, SdkListener(this, &ServicesController::OnConsentInfoUpdated));
+}
+
+void ServicesController::OnConsentInfoUpdated(const SdkError& error)
+{
+    if (GiveUpConsentOn(error))
+        return;
+    if (ConsentSdk::Get().isFormAvailable())
+        LoadForm();
+    else
+        m_IsCMPDontShow = true;
+}
+
+void ServicesController::LoadForm()
+{
+    ConsentSdk::Get().LoadForm(SdkListener(this, &ServicesController::OnConsentFormLoaded));
+}
+
+void ServicesController::OnConsentFormLoaded(const SdkError& error)
+{
+    if (GiveUpConsentOn(error))
+        return;
+    if (ConsentSdk::Get().status() == ConsentStatus::Required)
+        ConsentSdk::Get().ShowForm(SdkListener(this, &ServicesController::GiveUpConsentOn));
+    else
+        m_IsCMPDontShow = true;
+}
+
+bool ServicesController::GiveUpConsentOn(const SdkError& error)
+{
+    if (!error)
+        return false;
+    Log::Error("{}", *error);
+    m_IsCMPDontShow = true;
+    return true;
+}
+
+Routine ServicesController::IE_WaitConsent()
+{
+    // Even with consent from an earlier run, the hub must finish waking first.
+    co_await NextFrame();
+    co_await Until([this] { return m_IsCMPDontShow || ConsentSdk::Get().status() == ConsentStatus::Obtained; });
+    RequestATT();
+}
+
+void ServicesController::InitSDKAfterATT(bool isHaveIDFA)
+{
+    sdks().adjustAnalytic.InitAdjust(config.adjustConfig.androidID, config.adjustConfig.iosID);
+
+    sdks().setUpFacebook = std::make_unique<SetUpFacebookModule>();
+    sdks().setUpFacebook->Init(Listener<bool>(this, [this, isHaveIDFA] {
+        Platform::SocialSdk::Get().SetAdvertiserTracking(isHaveIDFA);
+        Platform::SocialSdk::Get().SetAdvertiserIdCollection(isHaveIDFA);
+        RaiseInitEvent(EventList::Service::FACEBOOK_LOADED);
+    }));
+
+    InitAdsAfterGDPR();
+}
+
+void ServicesController::InitAdsAfterGDPR()
+{
+    Ads().SetOnClick(AdsEnum::BANNER_BOTTOM, [this] { PushEvent("click_banner_ads"); });
+    RequestUserIdfa();
+}
+
+void ServicesController::RequestUserIdfa()
+{
+    if (!IsBlank(m_UserIDFA))
+        return Log::Warning("advertisingId {}", m_UserIDFA);
+    try
+    {
+        m_UserIDFA = Platform::AdvertisingIdClient::Get().ReadId();
+    }
+    catch (const std::runtime_error& failure)
+    {
+        Log::Warning("{}", failure.what());
+    }
+}
+
+} // namespace Vexlo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/lifecycle/controller.h"
+#include "services/ab_test/ab_test_date.h"
+
+namespace Vexlo
+{
+
+// Turns the install's A/B group into the switches of `Game`. It starts before everything that reads one.
+class ABTestController : public Controller, public IEventStart
+{
+public:
+    // With a test's date: the install's roll of that test's partial override.
+    static constexpr std::string_view SEMI_OVERRIDE_KEY = "Override.";
+    // In the enciphered store: the key of the test that a tester has picked.
+    static constexpr std::string_view kForcedTestKey = "ForceSetAB";
+
+    void BehaviourStart() override;
+
+    // Replaces `Game` with a fresh record, which without a test keeps every switch off.
+    void ApplyAbTest(const ABTestConfig* config);
+
+    // The name of the install's group.
+    std::string CurAbTestDate;
+
+private:
+    void AddCheatCodeConfigAB(const std::vector<ABTestConfig>& tests, int chosen);
+    void AddCheatCodeVersionAB(const ABTestConfig& config, int group);
+};
+
+} // namespace Vexlo

@@ -1,0 +1,40 @@
+#include "services/tracking/level_events.h"
+
+#include "core/config/game.h"
+#include "core/config/game_config.h"
+#include "core/player/player_secret.h"
+
+namespace Vexlo::TrackingEvent
+{
+
+const Vexlo::Game& Game::DataGame()
+{
+    return game();
+}
+
+const PlayerSecret& Game::DataPlayer()
+{
+    return playerData();
+}
+
+const GameConfig& Game::DataConfig()
+{
+    return config();
+}
+
+AnalyticParams Level::GetParams() const
+{
+    return Game::GetParams().With({{"level", DataPlayer().levelTracking}});
+}
+
+AnalyticParams ResultLevel::GetParams() const
+{
+    return Level::GetParams().With({{"time", DataGame().TimeFinishLevel()}, {"session_count", DataPlayer().LevelSessionCount()}});
+}
+
+AnalyticParams NotifEvent::GetParams() const
+{
+    return Level::GetParams().With({{"noti_id", noti_id}});
+}
+
+} // namespace Vexlo::TrackingEvent
