@@ -1,15 +1,15 @@
 #include "app/scene/game_scene.h"
 
 #include "core/lifecycle/event_controller.h"
+#include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "core/sound/vibration_controller.h"
-#include "core/services/services_controller.h"
-#include "services/ab_test/ab_test_controller.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scene.h"
 #include "gameplay/helpers/helper_controller.h"
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
+#include "services/ab_test/ab_test_controller.h"
 
 namespace Vexlo
 {

@@ -9,7 +9,11 @@ namespace Vexlo
 {
 
 // The back-ends that send some events only once per install. The numbers are saved.
-enum class AnalyticDataParamType { Adjust = 1, Firebase = 2 };
+enum class AnalyticDataParamType
+{
+    Adjust = 1,
+    Firebase = 2
+};
 
 struct AnalyticDataParam
 {

@@ -8,7 +8,13 @@ namespace Vexlo
 {
 
 // The kinds of ad that have count and revenue milestones.
-enum class RevAdType { BANNER, INTER, REWARD, INTER_N_REWARD };
+enum class RevAdType
+{
+    BANNER,
+    INTER,
+    REWARD,
+    INTER_N_REWARD
+};
 ENUM_NAMES(RevAdType, BANNER, INTER, REWARD, INTER_N_REWARD)
 
 // An event that is due each time the total ad revenue passes a multiple of its step. Amounts are US dollars.

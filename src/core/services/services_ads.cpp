@@ -97,7 +97,8 @@ void ServicesController::OnFullAdShown(const std::string& position)
         EventController::RaiseEvent(EventList::Service::PUSH_SHOW_INTER, {nullptr, std::int64_t{count}});
 }
 
-bool ServicesController::ShowFullAdsWithTime(float timeCondition, Callback close, Callback canShow, std::string_view position)
+bool ServicesController::ShowFullAdsWithTime(float timeCondition, Callback close, Callback canShow,
+                                             std::string_view position)
 {
     return ShowFullAdsWithTimeAndCondition(true, timeCondition, std::move(close), std::move(canShow), position);
 }

@@ -88,7 +88,8 @@ void ServicesController::SetPushCustomEventFirebase()
 EventSink ServicesController::Sink()
 {
     return Listener<const std::string&, float, const AnalyticParams&>(
-        this, [this](const std::string& name, float value, const AnalyticParams& param) { PushEvent(name, value, param); });
+        this,
+        [this](const std::string& name, float value, const AnalyticParams& param) { PushEvent(name, value, param); });
 }
 
 void ServicesController::PushEvent(const TrackingEvent::AnalyticEvent& event)
@@ -101,7 +102,8 @@ void ServicesController::PushEvent(std::string_view eventName, float value, cons
     PushEvent(eventName, "", value, param);
 }
 
-void ServicesController::PushEvent(std::string_view eventName, std::string_view position, float value, AnalyticParams param)
+void ServicesController::PushEvent(std::string_view eventName, std::string_view position, float value,
+                                   AnalyticParams param)
 {
     const std::string name(eventName);
     PushCachedEvents();

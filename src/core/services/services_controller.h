@@ -31,8 +31,13 @@ class AnalyticEvent;
 }
 
 // The services hub: it builds, owns and fronts every service. Each of its roles has a source file of its own.
-class ServicesController : public Controller, public IEventListener, public IEventAwake, public IEventStart,
-                           public IEventUpdate, public IEventPauseApp, public IEventQuitApp
+class ServicesController : public Controller,
+                           public IEventListener,
+                           public IEventAwake,
+                           public IEventStart,
+                           public IEventUpdate,
+                           public IEventPauseApp,
+                           public IEventQuitApp
 {
 public:
     // Keys of the enciphered store.

@@ -27,7 +27,8 @@ const ABTestConfig* ChooseTest(const Tests& tests)
     const std::string forcedKey = services().DataSecure().GetString(ABTestController::kForcedTestKey, "No Force Set");
     if (const auto* forced = FindLast(tests, [&](const auto& test) { return test.KeyName == forcedKey; }))
         return forced;
-    if (const auto* joined = FindLast(tests, [](const auto& test) { return services().ABTest().HasValue(test.KeyName); }))
+    if (const auto* joined =
+            FindLast(tests, [](const auto& test) { return services().ABTest().HasValue(test.KeyName); }))
         return joined;
 
     Log::Error("No AB Test, Use Latest AB Test");

@@ -20,7 +20,8 @@ struct ABTestDate
 
     // The newest date from this test's up to the active one's that overrides this install, or `kNoOverride`.
     // `applies` tells, for each date, whether the install fell within that test's share.
-    int IsOverrideResult(const ABTestDate& active, const OverrideTable& overrides, const std::map<int, bool>& applies) const;
+    int IsOverrideResult(const ABTestDate& active, const OverrideTable& overrides,
+                         const std::map<int, bool>& applies) const;
     bool IsExemptFrom(const OverrideExemption& exemption) const { return exemption && exemption(date, version); }
 
     // Whether this test has been concluded for an install in `current`.

@@ -14,7 +14,9 @@ class IDataService;
 class AnalyticABTestModule : public IAnalyticABTestService
 {
 public:
-    AnalyticABTestModule(IDataService& data, const std::vector<ABTestConfig>& configs) : m_Data(data), m_Configs(configs) {}
+    AnalyticABTestModule(IDataService& data, const std::vector<ABTestConfig>& configs)
+        : m_Data(data), m_Configs(configs)
+    {}
 
     // A test that is not well formed is logged, and assigns nothing.
     void SetUpTest(const ABTestConfig& config, bool isNewInstall, const GroupReport& actionLog) override;

@@ -19,7 +19,10 @@ class BaseAnalyticModule : public IAnalyticEvent
 {
 public:
     void Init() override {}
-    void Init(std::shared_ptr<const AdjustAnalyticEventConfig> eventConfig) override { InitEventConfig(std::move(eventConfig)); }
+    void Init(std::shared_ptr<const AdjustAnalyticEventConfig> eventConfig) override
+    {
+        InitEventConfig(std::move(eventConfig));
+    }
     void PushCachedEvents() override {}
     void SetUserProperty(const std::string&, const std::string&) override {}
     bool IsDisable() const override { return m_IsDisable; }

@@ -10,7 +10,8 @@ const std::vector<RemoteConfigData>& RemoteConfigResource::GetAllListConfigData(
     if (isNeedClear)
         m_ListData.clear();
     if (m_ListData.empty())
-        Engine::ForEachField(*this, [this](std::string_view, const RemoteConfigData& key) { m_ListData.push_back(key); });
+        Engine::ForEachField(*this,
+                             [this](std::string_view, const RemoteConfigData& key) { m_ListData.push_back(key); });
     return m_ListData;
 }
 

@@ -51,7 +51,8 @@ bool ScoreModule::SubmitBestHighScore2(const std::string& boardId, const std::st
 {
     const bool isEitherBetter = IsLocalHigher(boardId) || IsLocalHigher(boardId2);
     if (isEitherBetter)
-        m_LeaderBoardService.SubmitPlayerScore(boardId, GetLocalScore(boardId), boardId2, GetLocalScore(boardId2), callback);
+        m_LeaderBoardService.SubmitPlayerScore(boardId, GetLocalScore(boardId), boardId2, GetLocalScore(boardId2),
+                                               callback);
     else
         SafeInvoke(callback, false);
     return isEitherBetter;

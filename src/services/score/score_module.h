@@ -22,7 +22,8 @@ public:
     bool SetNewBestLowScore(int score, const std::string& leaderBoardID) override;
     bool SubmitBestHighScore(const std::string& leaderBoardID, ResultCallback callback) override;
     bool SubmitBestLowScore(const std::string& leaderBoardID, ResultCallback callback) override;
-    bool SubmitBestHighScore2(const std::string& boardId, const std::string& boardId2, ResultCallback callback) override;
+    bool SubmitBestHighScore2(const std::string& boardId, const std::string& boardId2,
+                              ResultCallback callback) override;
     int GetLocalScore(const std::string& leaderBoardID) const override;
     int GetServerScore(const std::string& leaderBoardID, int defaultValue) const override;
 

@@ -20,7 +20,8 @@ void SetUpFirebaseModule::Init(ResultCallback callback)
     }
 
     m_State = SdkState::Initializing;
-    AnalyticsSdk::Get().CheckAndFixDependencies(Listener<const SdkError&>(this, &SetUpFirebaseModule::OnDependenciesChecked));
+    AnalyticsSdk::Get().CheckAndFixDependencies(
+        Listener<const SdkError&>(this, &SetUpFirebaseModule::OnDependenciesChecked));
 }
 
 void SetUpFirebaseModule::OnDependenciesChecked(const SdkError& problem)

@@ -29,7 +29,8 @@ AnalyticParams Level::GetParams() const
 
 AnalyticParams ResultLevel::GetParams() const
 {
-    return Level::GetParams().With({{"time", DataGame().TimeFinishLevel()}, {"session_count", DataPlayer().LevelSessionCount()}});
+    return Level::GetParams().With(
+        {{"time", DataGame().TimeFinishLevel()}, {"session_count", DataPlayer().LevelSessionCount()}});
 }
 
 AnalyticParams NotifEvent::GetParams() const

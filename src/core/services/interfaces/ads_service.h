@@ -8,7 +8,13 @@
 namespace Vexlo
 {
 
-enum class AdsEnum { BANNER_TOP, BANNER_BOTTOM, INTERSTITIAL, REWARD };
+enum class AdsEnum
+{
+    BANNER_TOP,
+    BANNER_BOTTOM,
+    INTERSTITIAL,
+    REWARD
+};
 
 // The result of loading or showing an ad.
 struct AdsEventArgs

@@ -22,7 +22,8 @@ public:
     virtual void ShowPreloader() = 0;
     virtual void HidePreloader() = 0;
     virtual void SendMail(Text title, Text message, Text address) = 0;
-    virtual void ShowConfirm(Text title, Text message, ResultCallback callback, Text positiveBtnText, Text negativeBtnText) = 0;
+    virtual void ShowConfirm(Text title, Text message, ResultCallback callback, Text positiveBtnText,
+                             Text negativeBtnText) = 0;
     virtual void ShowAlert(Text title, Text message, ResultCallback callback, Text btnText) = 0;
 };
 

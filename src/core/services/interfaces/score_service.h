@@ -24,7 +24,8 @@ public:
     // These tell whether there was anything better to submit.
     virtual bool SubmitBestHighScore(const std::string& leaderBoardID, ResultCallback callback) = 0;
     virtual bool SubmitBestLowScore(const std::string& leaderBoardID, ResultCallback callback) = 0;
-    virtual bool SubmitBestHighScore2(const std::string& boardId, const std::string& boardId2, ResultCallback callback) = 0;
+    virtual bool SubmitBestHighScore2(const std::string& boardId, const std::string& boardId2,
+                                      ResultCallback callback) = 0;
 
     virtual int GetLocalScore(const std::string& leaderBoardID) const = 0;
     virtual int GetServerScore(const std::string& leaderBoardID, int defaultValue) const = 0;

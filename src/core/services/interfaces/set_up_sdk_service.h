@@ -5,7 +5,13 @@
 namespace Vexlo
 {
 
-enum class SdkState { NotInit, Initializing, Initialized, FailInit };
+enum class SdkState
+{
+    NotInit,
+    Initializing,
+    Initialized,
+    FailInit
+};
 
 // The start of one SDK.
 class ISetUpSdkService

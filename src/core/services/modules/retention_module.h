@@ -16,7 +16,8 @@ public:
     static constexpr std::string_view COUNT_DATE_KEY = "Retention.CountDate";
     static constexpr std::string_view COUNT_DAY_KEY = "Retention.CountDay";
 
-    RetentionModule(IDataService& dataService, const ITimeServer& timeServer) : m_Data(dataService), m_Time(timeServer) {}
+    RetentionModule(IDataService& dataService, const ITimeServer& timeServer) : m_Data(dataService), m_Time(timeServer)
+    {}
 
     void UpdateTimeNow();
 

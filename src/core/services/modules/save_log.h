@@ -16,7 +16,14 @@ namespace Vexlo
 struct Logs
 {
     // The numbers are part of the support file's format.
-    enum class Type { Error, Assertion, Warning, Log, Exception };
+    enum class Type
+    {
+        Error,
+        Assertion,
+        Warning,
+        Log,
+        Exception
+    };
 
     std::string condition;
     std::string stackTrace;
