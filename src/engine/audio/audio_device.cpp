@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace Engine
 {
@@ -28,6 +29,16 @@ void Limit(void*, Uint8* stream, int bytes)
     for (float& sample : std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float)))
         if (const float excess = std::abs(sample) - kLimiterKnee; excess > 0.f)
             sample = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, ALSA prints a page of its own complaints; our one warning says enough.
+void QuietenAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
 }
 
 struct Device
@@ -59,6 +70,7 @@ void AudioDevice::Open()
     Device& device = Platform::RunState<Device>();
     if (device.isOpen)
         return;
+    QuietenAlsa();
     device.hasDriver = device.hasDriver || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // With no changes allowed, SDL converts from the clips' format to the device's.
     device.isOpen =
