@@ -6,6 +6,7 @@
 #include "core/sound/vibration_controller.h"
 #include "engine/base/type_name.h"
 #include "engine/scene/scene.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/helpers/helper_controller.h"
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
@@ -41,6 +42,7 @@ void BuildControllers()
     AddController<VibrationController>(dispatcher);
 
     // The game flow, then those who answer to what it has done.
+    AddController<GameController>(dispatcher);
 
     // Progression and the shop.
 

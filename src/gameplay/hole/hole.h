@@ -56,6 +56,8 @@ public:
     void SetXp(int xp, bool lerp);
     void LevelUp(int remaining, int count);
     void SetLevel(int level, bool lerpSize);
+    // Until the next change of level or helper.
+    void SetSize(float target, bool lerp);
 
     void StartScaleByHelper();
     void StopScaleByHelper();
@@ -81,7 +83,6 @@ public:
     void OnCreate() override;
 
 private:
-    void SetSize(float target, bool lerp);
     void RaiseCameraTarget();
     void PlayOnTheSpot(const Template& effect) const;
     void OnBoosterCollected(const MagicPouchBooster& booster);

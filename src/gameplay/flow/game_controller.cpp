@@ -1,0 +1,157 @@
+#include "gameplay/flow/game_controller.h"
+
+#include "core/config/game.h"
+#include "core/events/event_dispatcher.h"
+#include "core/lifecycle/event_controller.h"
+#include "core/player/counts.h"
+#include "core/player/game_play_data.h"
+#include "core/player/player_secret.h"
+#include "core/sound/sound_controller.h"
+#include "core/sound/vibration_controller.h"
+#include "gameplay/config/game_play_config.h"
+#include "gameplay/flow/game_play_group.h"
+#include "gameplay/hole/hole.h"
+#include "gameplay/level/level_config.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/timer/gameplay_timer.h"
+#include "progression/star_chest/star_progress_data.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+namespace Events = EventList::GamePlay;
+
+// A new player is taken straight into these, and meets the home screen only afterwards.
+constexpr int kLastLevelWithoutHome = 2;
+
+// The play-through's hole, which is wider than any island.
+constexpr float kDebugHoleSize = 200.f;
+
+int EarnedStars()
+{
+    if (gamePlay().GetCurrentLevelType() == LevelType::Coin)
+        return GamePlayConfig::kMaxStars;
+    const GameplayTimer& timer = *Ref<GameplayTimer>(Scene::Find<GameplayTimer>(Search::IncludeInactive));
+    return config().gamePlayConfig->GetStarByRemainingTime(timer.GetRemainingTime(), timer.GetMaxTime());
+}
+
+// A feature that is switched off has no record, and gets nothing.
+void PayForWin()
+{
+    const GamePlayData& collected = *gamePlayData();
+    playerData().AddLevel();
+    if (auto* chest = Pool::Find<StarProgressData>(); chest && game().enableLevelProgress)
+        chest->currentProcess = SaturatingAdd(chest->currentProcess, EarnedStars());
+    if (auto* hunt = Pool::Find<TreasureHuntProgressData>())
+    {
+        const auto kind = config().treasureHuntProgressConfig->GetSpecialObjectId(hunt->progressTimeCount);
+        const int treasures = collected.GetAchievementItemCount(TreasureHunt::ItemIdOf(kind));
+        hunt->currentProcess = SaturatingAdd(hunt->currentProcess, treasures);
+    }
+    // Last, as it runs other people's callbacks.
+    playerData().AddGold(collected.GetAchievementItemCount(LevelAchievementData::ID_COIN));
+}
+
+void ShowHome()
+{
+    gamePlay().OnShowScreenHome();
+}
+
+} // namespace
+
+void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param)
+{
+    if (gameEvent == EventList::Service::CLOSE_LOADING_SCREEN)
+        InitGameplay();
+    else if (gameEvent == Events::NEW_GAME)
+        OnNewGame();
+    else if (gameEvent == Events::LEVEL_WIN)
+        OnLevelWin();
+    else if (gameEvent == Events::LEVEL_LOSE)
+        OnLevelLose();
+    else if (gameEvent == Events::LEVEL_CLEAR)
+        gamePlay().ClearCurrentLevel();
+    else if (gameEvent == Events::LEVEL_SKIP)
+        gamePlay().SetFinishPlay();
+}
+
+void GameController::InitGameplay()
+{
+    gamePlayData()->LoadLivesToPlayData();
+    if (playerData().level <= kLastLevelWithoutHome)
+        EventController::RaiseEvent(Events::NEW_GAME);
+    else
+        ShowHome(); // Which loads the level behind it.
+}
+
+void GameController::OnNewGame()
+{
+    game().SetTimeStartLevel();
+    gamePlay().SetNewLevel(playerData().level);
+    // A broken level file has been logged. It must not count as a play, nor cost the player a life.
+    if (!gamePlay().levelController->isLoaded())
+        return ShowHome();
+
+    gamePlay().StartGamePlay();
+    EventDispatcher::RaiseEvent(Events::RESUME_GAME);
+}
+
+void GameController::OnLevelWin()
+{
+    OnGameOver(true);
+    soundController().PlaySound(config().soundConfig->confettiWin);
+    vibrationController().Vibrate(HapticKind::Success);
+    m_IsWinLevel = m_IsDebugging;
+}
+
+void GameController::OnLevelLose()
+{
+    OnGameOver(false);
+}
+
+void GameController::OnGameOver(bool isWin)
+{
+    game().SetTimeEndLevel();
+    // Asked for first, so that nothing below can keep the result from the save at the end of this frame.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    if (isWin)
+        PayForWin();
+}
+
+void GameController::StartDebug()
+{
+    if (!m_IsDebugging)
+        StartRoutine(IEDebug());
+}
+
+Routine GameController::IEDebug()
+{
+    m_IsDebugging = true;
+    game().isImmortal = true;
+    const LevelConfig& levels = *config().levelConfig;
+    const auto levelCount = std::max(std::ssize(levels.levelConfigDataEdited), std::ssize(levels.listLevelDatas));
+    while (playerData().level <= levelCount + 1)
+    {
+        m_IsWinLevel = false;
+        EventController::RaiseEvent(Events::NEW_GAME);
+        Log::Error("Start Level {}", playerData().level);
+        co_await Seconds(1.f);
+        if (!gamePlay().levelController->isLoaded())
+            break;
+        if (gamePlay().GetCurrentLevelType() == LevelType::Coin)
+        {
+            gamePlay().SetFinishPlay();
+            continue;
+        }
+        gamePlay().levelController->GetHolePlayer().SetSize(kDebugHoleSize, false);
+        co_await Until([this] { return m_IsWinLevel; });
+        co_await Seconds(0.5f);
+    }
+    m_IsDebugging = false;
+}
+
+} // namespace Vexlo
