@@ -1,6 +1,7 @@
 #include "app/scene/game_scene.h"
 
 #include "core/lifecycle/event_controller.h"
+#include "core/save/data_controller.h"
 #include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "core/sound/vibration_controller.h"
@@ -32,6 +33,7 @@ void BuildControllers()
 
     // The hub builds the stores, the save service reads them, and the A/B tests set the switches that the rest read.
     AddController<ServicesController>(dispatcher);
+    AddController<DataController>(dispatcher);
     AddController<ABTestController>(dispatcher);
 
     // The player's stocks, sound and haptics.

@@ -77,6 +77,8 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
         gamePlay().ClearCurrentLevel();
     else if (gameEvent == Events::LEVEL_SKIP)
         gamePlay().SetFinishPlay();
+    else if (gameEvent == EventList::Service::PUSH_SHOW_INTER)
+        PushInterstitialCount(param.p0);
 }
 
 void GameController::InitGameplay()
@@ -95,6 +97,7 @@ void GameController::OnNewGame()
     // A broken level file has been logged. It must not count as a play, nor cost the player a life.
     if (!gamePlay().levelController->isLoaded())
         return ShowHome();
+    PushPlayLevelEvent();
 
     gamePlay().StartGamePlay();
     EventDispatcher::RaiseEvent(Events::RESUME_GAME);
@@ -120,6 +123,7 @@ void GameController::OnGameOver(bool isWin)
     EventController::RaiseEvent(EventList::SAVE_DATA);
     if (isWin)
         PayForWin();
+    PushResultEvents(isWin);
 }
 
 void GameController::StartDebug()

@@ -7,7 +7,7 @@ namespace Vexlo
 
 // The flow from level to level: it starts play when the loading screen closes, starts a level on NEW_GAME, and
 // settles every result. Showing the result is `UIController`'s work, and a life is taken only when the player gives up.
-class GameController : public Controller, public IEventListener, public IEventAwake
+class GameController : public Controller, public IEventListener, public IEventAwake, public IEventStart
 {
 public:
     // For the testers: wins level after level by itself, with bombs made harmless.
@@ -16,6 +16,7 @@ public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
     // The game wants one finger only, which is all that `Input` ever reports.
     void BehaviourAwake() override {}
+    void BehaviourStart() override;
 
 private:
     void InitGameplay();
@@ -25,6 +26,16 @@ private:
     void OnGameOver(bool isWin);
     Routine IEDebug();
 
+    // The analytics: game_controller_events.cpp
+    void PushPlayLevelEvent();
+    void PushFirstPlay(int level);
+    void PushResultEvents(bool isWin);
+    void PushInterstitialCount(const Payload& count);
+
+    // The levels and the interstitial counts for which an attribution event is configured.
+    std::vector<int> m_ListLevelAdjust;
+    std::vector<int> m_ListLevelFirstTimeAdjust;
+    std::vector<int> ListEventInterAdjust;
     bool m_IsDebugging = false;
     bool m_IsWinLevel = false;
 };

@@ -2,6 +2,7 @@
 #include "gameplay/level/level_controller.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "engine/records/reflect.h"
 #include "gameplay/config/game_play_config.h"
@@ -13,6 +14,7 @@
 #include "platform/random.h"
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {
@@ -77,8 +79,10 @@ void LevelController::TurnOnCompass()
 
 void LevelController::OnUseBooster(const UseBoosterEventData& use)
 {
-    if (use.boosterId == BoosterId::BonusExp)
-        playerHole->AddXp(config().boosterConfig->GetAdvantage(use.boosterId));
+    if (use.boosterId != BoosterId::BonusExp)
+        return;
+    playerHole->AddXp(config().boosterConfig->GetAdvantage(use.boosterId));
+    services().PushEvent(TrackingEvent::UseItem("growth_potion"));
 }
 
 void LevelController::OnCollectedBoosterItem(const MagicPouchBooster& booster)

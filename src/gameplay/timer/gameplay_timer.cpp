@@ -1,6 +1,7 @@
 #include "gameplay/timer/gameplay_timer.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/joystick.h"
 #include "gameplay/config/game_play_config.h"
@@ -10,6 +11,7 @@
 #include "gameplay/timer/add_time_for_timer_data.h"
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {
@@ -146,6 +148,7 @@ void GameplayTimer::OnUseBooster(const UseBoosterEventData& use)
 {
     if (use.boosterId != BoosterId::BonusTime)
         return;
+    services().PushEvent(TrackingEvent::UseItem("time_extend"));
     PlayAddedTimeAnimation(config().boosterConfig->GetAdvantage(use.boosterId), true);
     soundController().PlaySound(config().soundConfig->boosterChrono);
 }
