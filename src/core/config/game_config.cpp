@@ -5,6 +5,9 @@
 #include "engine/records/asset.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/config/prefab_config.h"
+#include "gameplay/helpers/base_item_director_ui.h"
+#include "gameplay/hud/level_objective_vfx.h"
+#include "gameplay/hud/xp_vfx.h"
 #include "gameplay/ground/theme_config.h"
 #include "gameplay/items/item_templates.h"
 #include "gameplay/level/level_config.h"
@@ -43,7 +46,9 @@ GameConfig GameConfig::Load()
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
-    config.prefabConfig = PrefabConfig();
+    config.prefabConfig = PrefabConfig{.xpVFX = XpVFXTemplate(),
+                                       .levelObjectiveVfx = LevelObjectiveVfxTemplate(),
+                                       .itemDirectorUI = ItemDirectorTemplate()};
     LinkItems(config);
     config.themeConfig = ThemeConfig::Load();
     return config;

@@ -1,0 +1,53 @@
+#include "gameplay/hud/xp_vfx.h"
+
+#include "engine/scene/object_pool.h"
+#include "engine/tween/tween.h"
+#include "platform/random.h"
+#include "ui/kit/kit.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+// Canvas units. The scatter keeps the texts of one heap apart.
+const Vec2 kScatter{50.f, 20.f};
+constexpr float kLeastRise = 150.f;
+constexpr float kMostRise = 250.f;
+
+} // namespace
+
+void XpVFX::Reset()
+{
+    SetActive(false);
+    object().SetLocalScale(1.f);
+    textUI->SetColor(defaultColor);
+}
+
+void XpVFX::Show(int xp)
+{
+    using Platform::Random::Range;
+    textUI->SetText(fmt::format("+{}", xp));
+    SetActive(true);
+    object().SetLocalScale(1.f);
+
+    const Vec2 start = rectTransform->anchoredPosition() + Vec2{Range(-1.f, 1.f), Range(-1.f, 1.f)} * kScatter;
+    const Vec2 end = start + Vec2(0.f, Range(kLeastRise, kMostRise));
+    rectTransform->SetAnchoredPosition(start);
+    Sequence(this)
+        .Append(Tween::AnchoredMove(*rectTransform, end, time).SetEase(easePosition))
+        .Join(Tween::Tint(*textUI, targetColor, time).SetEase(easeColor))
+        .AppendCallback([this] { ObjectPool::Recycle(object()); });
+}
+
+Template XpVFXTemplate()
+{
+    return {"xpVFX", [](SceneObject& object) {
+                auto vfx = Kit::Adopt(object, {}).With<XpVFX>();
+                vfx->rectTransform = vfx;
+                vfx->textUI = Kit::Label(vfx, "textUI", "", Kit::kNumber.Sized(54.f));
+                vfx->targetColor = Kit::kYellow.WithAlpha(0.f);
+            }};
+}
+
+} // namespace Vexlo

@@ -1,0 +1,61 @@
+#include "core/config/game.h"
+#include "core/config/game_config.h"
+#include "core/player/player_secret.h"
+#include "engine/records/reflect.h"
+#include "progression/rewards/progress_reward_helper.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+
+namespace Vexlo::ProgressRewardHelper
+{
+namespace
+{
+
+using Kind = TreasureHunt::SpecialItemID;
+
+constexpr std::string_view kIdPrefix = "SpecialItem_";
+
+Kind CurrentKind()
+{
+    return config().treasureHuntProgressConfig->GetSpecialObjectId(
+        Pool::Get<TreasureHuntProgressData>().progressTimeCount);
+}
+
+} // namespace
+
+bool IsTreasureHuntRunning()
+{
+    const TreasureHuntProgressConfig& hunt = *config().treasureHuntProgressConfig;
+    return game().enableTreasureHunt && hunt.IsUnlocked(playerData().level) &&
+           Pool::Get<TreasureHuntProgressData>().currentProgressIndex < std::ssize(hunt.rewardProgressModels);
+}
+
+std::string GetCurrentSpecialObjectIdInString()
+{
+    return GetSpecialItemIdInString(CurrentKind());
+}
+
+Sprite GetCurrentSpecialObjectSprite()
+{
+    return GetSpecialObjectSprite(CurrentKind());
+}
+
+Sprite GetSpecialObjectSprite(Kind id)
+{
+    const SpecialItemDefinition* definition = config().treasureHuntProgressConfig->GetSpecialItemDefinition(id);
+    return definition ? definition->sprite : Sprite();
+}
+
+std::string GetSpecialItemIdInString(Kind id)
+{
+    return TreasureHunt::ItemIdOf(id);
+}
+
+Kind GetSpecialItemIdFromString(std::string itemId)
+{
+    for (size_t at; (at = itemId.find(kIdPrefix)) != itemId.npos;)
+        itemId.erase(at, kIdPrefix.size());
+    return EnumFromName<Kind>(itemId).value_or(Kind::None);
+}
+
+} // namespace Vexlo::ProgressRewardHelper

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/registry/base_behaviour.h"
+#include "engine/canvas/rect_transform.h"
+
+namespace Vexlo
+{
+
+struct CollectItemData;
+
+// The three hints of the first level: move, swallow, collect what the level asks for.
+class TutorialStartGame : public _BaseBehaviour
+{
+public:
+    enum class State
+    {
+        None,
+        Move,
+        Collect,
+        CollectItems,
+    };
+
+    Ref<RectTransform> moveYourHole;
+    Ref<RectTransform> collectInYourHole;
+    Ref<RectTransform> hintCollectItems;
+    Ref<RectTransform> myRectTransform;
+
+    void StartTutorial(SceneObject& hole);
+    void ChangeState(State newState);
+    std::string DelayTweenId() const { return fmt::format("{}delay", object().instanceId()); }
+
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void ShowMoveHint();
+    void ShowCollectHint();
+    void ShowCollectItemsHint();
+    void OnCollectItem(const CollectItemData& item);
+
+    Ref<SceneObject> m_HoleTransform;
+    Ref<RectTransform> m_CurrentHint; // The one that is put at the hole.
+    State m_CurrentState = State::None;
+};
+
+TutorialStartGame& BuildTutorialStartGame(SceneObject& parent);
+
+} // namespace Vexlo
