@@ -12,6 +12,7 @@
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 namespace Vexlo
 {
@@ -45,6 +46,7 @@ void BuildControllers()
 
     // The game flow, then those who answer to what it has done.
     AddController<GameController>(dispatcher);
+    AddController<TutorialController>(dispatcher);
 
     // Progression and the shop.
 

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "gameplay/flow/game_play_group.h"
 #include "ui/effects/effect_group.h"
+#include "ui/in_game/screen_in_game.h"
+#include "ui/tutorial/high_light_canvas.h"
 #include "ui/native/native_dialog_view.h"
 #include "ui/toasts/toast_group.h"
 
@@ -23,6 +25,8 @@ void BuildInterface()
     canvas.Add<GraphicRaycaster>();
     Scene::Find<GamePlayGroup>()->uiCamera = manager.canvas->worldCamera();
 
+    BuildScreenInGame(canvas);
+    BuildHighLightCanvas(canvas);
     BuildEffectGroup(canvas);
     BuildToastGroup(canvas);
     BuildNativeDialogView();

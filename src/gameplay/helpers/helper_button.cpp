@@ -13,7 +13,7 @@
 #include "gameplay/helpers/helper_texts.h"
 #include "gameplay/helpers/popup_helper.h"
 #include "gameplay/timer/gameplay_timer.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 #include "ui/in_game/screen_in_game.h"
 
 namespace Vexlo

@@ -7,7 +7,7 @@
 #include "core/sound/sound_controller.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/helpers/helper_texts.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {

@@ -1,7 +1,7 @@
 #include "gameplay/helpers/helper_portrait.h"
 #include "gameplay/helpers/helper_texts.h"
 #include "gameplay/helpers/popup_helper.h"
-#include "ui/counters/coin_counter.h"
+#include "ui/counters/coin_counter_layout.h"
 #include "ui/kit/kit.h"
 
 namespace Vexlo
