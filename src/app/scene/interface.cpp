@@ -8,9 +8,9 @@
 #include "gameplay/flow/game_play_group.h"
 #include "ui/effects/effect_group.h"
 #include "ui/in_game/screen_in_game.h"
-#include "ui/tutorial/high_light_canvas.h"
 #include "ui/native/native_dialog_view.h"
 #include "ui/toasts/toast_group.h"
+#include "ui/tutorial/high_light_canvas.h"
 
 namespace Vexlo
 {

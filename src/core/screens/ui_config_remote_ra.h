@@ -6,6 +6,13 @@
 namespace Vexlo
 {
 
+// A popup whose offer of a rewarded ad the remote configuration switches.
+struct IRemoteUI
+{
+    virtual bool IsEnableRewardAds() const = 0;
+    virtual void UpdateUIByRewardConfig() = 0;
+};
+
 // Two layouts of one rectangle: for when its popup offers a rewarded ad, and for when it does not.
 struct UIConfigRemoteRA
 {

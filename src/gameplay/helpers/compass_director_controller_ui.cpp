@@ -20,7 +20,8 @@ void CompassDirectorControllerUI::LoadData(const std::vector<Ref<BaseItem>>& bas
 {
     for (const Ref<BaseItem>& item : baseItems)
     {
-        auto& pointer = ObjectPool::Spawn(config().prefabConfig->itemDirectorUI, &object()).Require<BaseItemDirectorUI>();
+        auto& pointer =
+            ObjectPool::Spawn(config().prefabConfig->itemDirectorUI, &object()).Require<BaseItemDirectorUI>();
         pointer.Reset();
         pointer.LoadData(holeTransform, *item);
         m_ListDirectorUI.emplace_back(pointer);

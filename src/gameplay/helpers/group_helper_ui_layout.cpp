@@ -27,7 +27,8 @@ void BuildLockedLook(HelperButton& helper)
     auto face = Face(helper.object(), "groupLock", Kit::Tone::Grey);
     Kit::Icon(face, "lock", 84).At(0, 18);
     helper.groupLock = face;
-    helper.txtUnlockCondition = Kit::Label(face, "txtUnlockCondition", "", Kit::kSmall.Sized(40.f)).Size(160, 56).At(0, -54);
+    helper.txtUnlockCondition =
+        Kit::Label(face, "txtUnlockCondition", "", Kit::kSmall.Sized(40.f)).Size(160, 56).At(0, -54);
 }
 
 void BuildRing(HelperButton& helper, SceneObject& face)

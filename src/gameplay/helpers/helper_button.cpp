@@ -2,11 +2,11 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/events/observer.h"
-#include "core/services/services_controller.h"
-#include "core/screens/ui_group.h"
 #include "core/modules/cheat_code.h"
 #include "core/modules/module_controller.h"
 #include "core/player/player_secret.h"
+#include "core/screens/ui_group.h"
+#include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/helpers/helper_events.h"

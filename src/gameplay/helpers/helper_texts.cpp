@@ -8,7 +8,8 @@ namespace Vexlo
 const HelperTexts& TextsOf(HelperId id)
 {
     static const std::map<HelperId, HelperTexts> kTexts{
-        {HelperId::Magnet, {"Magnet", "Pulls everything nearby into your hole!", "magnet", "magnet", "gameplay_magnet"}},
+        {HelperId::Magnet,
+         {"Magnet", "Pulls everything nearby into your hole!", "magnet", "magnet", "gameplay_magnet"}},
         {HelperId::FrozenTime,
          {"Time Freeze", "Stops the clock while you keep collecting!", "frozen_time", "time_freeze",
           "gameplay_time_freeze"}},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/screens/base_popup.h"
-#include "core/screens/remote_ui.h"
 #include "core/screens/ui_config_remote_ra.h"
 #include "engine/canvas/text.h"
 #include "gameplay/config/helper_id.h"
