@@ -6,6 +6,7 @@
 #include "core/player/counts.h"
 #include "core/player/game_play_data.h"
 #include "core/player/player_secret.h"
+#include "core/screens/ui_group.h"
 #include "core/sound/sound_controller.h"
 #include "core/sound/vibration_controller.h"
 #include "gameplay/config/game_play_config.h"
@@ -17,6 +18,7 @@
 #include "progression/star_chest/star_progress_data.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+#include "ui/in_game/screen_in_game.h"
 
 namespace Vexlo
 {
@@ -35,7 +37,7 @@ int EarnedStars()
 {
     if (gamePlay().GetCurrentLevelType() == LevelType::Coin)
         return GamePlayConfig::kMaxStars;
-    const GameplayTimer& timer = *Ref<GameplayTimer>(Scene::Find<GameplayTimer>(Search::IncludeInactive));
+    const GameplayTimer& timer = *ui().ScreenInGame().gameplayTimer;
     return config().gamePlayConfig->GetStarByRemainingTime(timer.GetRemainingTime(), timer.GetMaxTime());
 }
 
@@ -99,7 +101,11 @@ void GameController::OnNewGame()
         return ShowHome();
     PushPlayLevelEvent();
 
+    ScreenInGame& screen = ui().ScreenInGame();
+    screen.LoadLevelData(gamePlay().levelController->GetLevelData());
+    ui().ShowScreen(screen);
     gamePlay().StartGamePlay();
+    gamePlay().SetGameState(screen);
     EventDispatcher::RaiseEvent(Events::RESUME_GAME);
 }
 

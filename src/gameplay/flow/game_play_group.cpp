@@ -3,8 +3,10 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/player/game_play_data.h"
 #include "core/player/player_secret.h"
+#include "core/screens/ui_group.h"
 #include "engine/render/virtual_camera.h"
 #include "gameplay/level/level_controller.h"
+#include "ui/in_game/screen_in_game.h"
 
 namespace Vexlo
 {
@@ -18,7 +20,7 @@ const Rect kHomeViewport{{0.06f, 0.3f}, {0.94f, 0.8f}};
 
 bool GamePlayGroup::IsLevelAtStake() const
 {
-    return levelController->CurrentState() == LevelController::State::Play;
+    return ui().ScreenInGame().IsShow();
 }
 
 void GamePlayGroup::SetNewLevel(int level)

@@ -5,6 +5,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/lifecycle/event_controller.h"
 #include "core/player/game_play_data.h"
+#include "core/screens/ui_group.h"
 #include "core/sound/sound_controller.h"
 #include "core/sound/vibration_controller.h"
 #include "engine/tween/tween.h"
@@ -12,6 +13,7 @@
 #include "gameplay/hole/hole.h"
 #include "gameplay/items/bomb_item.h"
 #include "gameplay/items/collect_item_data.h"
+#include "ui/in_game/screen_in_game.h"
 
 namespace Vexlo
 {
@@ -148,6 +150,7 @@ void LevelController::ReviveGame()
 {
     playerHole->object().SetActive(true);
     playerHole->ResetSize();
+    ui().ScreenInGame().UpdateUI();
     // The last objective item may have fallen in after the level was lost.
     if (IsLevelComplete())
         return WinByObjectives();
