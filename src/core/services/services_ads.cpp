@@ -4,6 +4,7 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/services/service_data.h"
 #include "platform/clock.h"
+#include "ui/toasts/toast_group.h"
 
 namespace Vexlo
 {
@@ -145,7 +146,7 @@ void ServicesController::ShowRewardAds(Callback close, Callback skip, bool isRes
     if (Platform::Application::isEditor() || config.IsNoAds || serviceData().isNoAdsReward)
         return SafeInvoke(close);
     if (!IsRewardLoaded())
-        return;
+        return Pool::Get<ToastGroup>().Notify().ShowAdsNotReady();
 
     Log::Info("Show reward ads");
     const auto onResult = [=, this](const AdsEventArgs& result) {

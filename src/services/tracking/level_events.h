@@ -54,6 +54,12 @@ protected:
     ResultLevel() = default;
 };
 
+class GameOver : public ResultLevel
+{
+public:
+    std::string Name() const override { return "game_over"; }
+};
+
 // Adds "noti_id".
 class NotifEvent : public Level
 {
