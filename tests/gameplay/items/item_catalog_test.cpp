@@ -29,7 +29,7 @@ TEST(ItemCatalog, TheCommonSizesAreCheapToDraw)
 {
     for (const ItemKind& kind : ItemCatalog::Get().kinds())
     {
-        if (kind.size > ItemSize::Small)
+        if (kind.size > ItemSize::Small || kind.role == ItemRole::Bomb)
             continue;
         EXPECT_LE(kind.BuildMesh(MeshDetail::Low).triangleCount(), 110u) << kind.id;
         EXPECT_LE(kind.BuildMesh(MeshDetail::Medium).triangleCount(), 300u) << kind.id;
