@@ -1,0 +1,91 @@
+#include "tools/levels/bake/island.h"
+
+#include "tools/levels/bake/level_source.h"
+
+namespace Vexlo
+{
+
+namespace
+{
+constexpr char kWater = ' ';
+constexpr float kCornerRadius = 1.5f; // of the border's outer corners
+
+// Takes away the land that can be reached from the cell.
+void Flood(Tilemap& land, const Vec2Int& cell)
+{
+    if (!land.HasTile(cell))
+        return;
+    land.SetTile(cell, nullptr);
+    for (const Vec2Int& step : {Vec2Int(1, 0), Vec2Int(-1, 0), Vec2Int(0, 1), Vec2Int(0, -1)})
+        Flood(land, cell + step);
+}
+} // namespace
+
+Island::Island(const std::vector<std::string>& rows, MapEditor emptyEditor) : m_Editor(std::move(emptyEditor))
+{
+    Vec2Int size(0, rows.size());
+    for (const std::string& row : rows)
+        size.x = std::max(size.x, static_cast<int>(row.size()));
+    m_TopLeft = {-size.x / 2, (size.y - 1) / 2};
+    m_Center = (Tilemap::CellCenter(m_TopLeft) + Tilemap::CellCenter(m_TopLeft + Vec2Int(size.x - 1, 1 - size.y))) / 2.f;
+
+    for (int row = 0; row < size.y; ++row)
+        for (int column = 0; column < std::ssize(rows[row]); ++column)
+            if (rows[row][column] != kWater)
+                m_Cells.emplace_back(rows[row][column], m_TopLeft + Vec2Int(column, -row));
+    for (const auto& [mark, cell] : m_Cells)
+        m_Editor.tilemap.SetTile(cell, m_Editor.ruleTile);
+    RequireBuildable();
+}
+
+void Island::RequireBuildable() const
+{
+    if (Marked(kStartMark).size() != 1)
+        throw LevelFault("the map needs exactly one @, where the hole starts");
+    for (const auto& [mark, cell] : m_Cells)
+        if (m_Editor.tilemap.GetSprite(cell).empty())
+            throw LevelFault(fmt::format("the land is too narrow in row {}, column {} of the map",
+                                         m_TopLeft.y - cell.y + 1, cell.x - m_TopLeft.x + 1));
+
+    Tilemap unreached = m_Editor.tilemap;
+    Flood(unreached, Tilemap::CellAt(Start()));
+    if (!unreached.PaintedCells().empty())
+        throw LevelFault("part of the land cannot be reached from the start");
+}
+
+std::vector<Vec2> Island::Marked(char wanted) const
+{
+    std::vector<Vec2> centers;
+    for (const auto& [mark, cell] : m_Cells)
+        if (mark == wanted)
+            centers.push_back(Tilemap::CellCenter(cell));
+    return centers;
+}
+
+bool Island::Contains(const Vec2& point) const
+{
+    const Tilemap& land = m_Editor.tilemap;
+    const Vec2Int cell = Tilemap::CellAt(point);
+    if (!land.HasTile(cell))
+        return false;
+
+    const Vec2 offset = point - Tilemap::CellCenter(cell);
+    const Vec2Int side(glm::sign(offset));
+    const bool isOuterCorner = !land.HasTile(cell + Vec2Int(side.x, 0)) && !land.HasTile(cell + Vec2Int(0, side.y));
+    const Vec2 intoBend = glm::max(glm::abs(offset) - (Tilemap::kCellSize / 2.f - kCornerRadius), 0.f);
+    return !isOuterCorner || glm::length(intoBend) <= kCornerRadius;
+}
+
+std::vector<std::string> DrawMap(const Tilemap& tilemap)
+{
+    const std::vector<Vec2Int> cells = tilemap.PaintedCells();
+    if (cells.empty())
+        return {};
+    const auto [bottom, top] = std::ranges::minmax(cells, {}, [](const Vec2Int& cell) { return cell.y; });
+    std::vector<std::string> rows(top.y - bottom.y + 1, std::string(cells.back().x - cells.front().x + 1, kWater));
+    for (const Vec2Int& cell : cells)
+        rows[top.y - cell.y][cell.x - cells.front().x] = '.';
+    return rows;
+}
+
+} // namespace Vexlo

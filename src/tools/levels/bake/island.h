@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/levels/map/map_editor.h"
+
+namespace Vexlo
+{
+
+// A level's ground, painted as rows of text: a space is water and anything else is land. Points are world x and z.
+class Island
+{
+public:
+    static constexpr char kStartMark = '@';
+
+    // Throws LevelFault for land that the tiles cannot build, that is not in one piece or has no single start.
+    Island(const std::vector<std::string>& rows, MapEditor emptyEditor);
+
+    OriginalLevel::GroundJsonData Ground() const { return m_Editor.ProcessTilemap(); }
+    // The middle of the text, from which a source measures its positions.
+    const Vec2& center() const { return m_Center; }
+    Vec2 Start() const { return Marked(kStartMark).front(); }
+    // The centres of the cells that bear the mark, in reading order.
+    std::vector<Vec2> Marked(char mark) const;
+    bool Contains(const Vec2& point) const;
+
+private:
+    void RequireBuildable() const;
+
+    MapEditor m_Editor;
+    std::vector<std::pair<char, Vec2Int>> m_Cells;
+    Vec2Int m_TopLeft{0};
+    Vec2 m_Center{0.f};
+};
+
+// The painted cells of a map, as rows of text.
+std::vector<std::string> DrawMap(const Tilemap& tilemap);
+
+} // namespace Vexlo

@@ -1,0 +1,182 @@
+#include "tools/levels/bake/level_baker.h"
+
+#include "core/text/parse.h"
+#include "engine/records/asset.h"
+#include "gameplay/level/level_config.h"
+#include "platform/assets.h"
+#include "tools/levels/bake/island.h"
+#include "tools/levels/bake/level_checks.h"
+
+#include <fstream>
+
+namespace Vexlo
+{
+
+namespace
+{
+constexpr float kStepsPerUnit = 1000.f; // to which numbers are rounded, to keep the files short
+
+struct Campaign
+{
+    int startLoopLevel = 1;
+    RECORD(Campaign, startLoopLevel)
+};
+
+Vec3 Rounded(const Vec3& vector)
+{
+    return glm::round(vector * kStepsPerUnit) / kStepsPerUnit + 0.f;
+}
+
+Vec3 PositionOf(const PlacedItem& item)
+{
+    return Rounded({item.place.x, item.bottom, item.place.y});
+}
+
+std::vector<LevelObjective> ReadGoals(const LevelSource& source, const PlacedItems& items)
+{
+    std::vector<LevelObjective> objectives;
+    for (const std::string& goal : Words(source.goals))
+    {
+        const size_t colon = goal.find(':');
+        const std::string id = goal.substr(0, colon);
+        if (std::ranges::count(objectives, id, &LevelObjective::itemId) > 0)
+            throw LevelFault("there are two objectives for " + id);
+        const auto all = std::ranges::count_if(items, [&](const PlacedItem& item) { return item.kind->id == id; });
+        const int amount = colon == std::string::npos ? static_cast<int>(all) : TryParse<int>(goal.substr(colon + 1)).value_or(0);
+        objectives.push_back({id, amount});
+    }
+    return objectives;
+}
+
+// What stands on the ground is held still until the hole comes; what is stacked on it may topple.
+std::string WriteItemsFile(const PlacedItems& items)
+{
+    OriginalLevel::Root root;
+    auto& entries = root.InstantiateData;
+    for (const PlacedItem& item : items)
+    {
+        if (item.kind->role == ItemRole::Bomb)
+            continue;
+        auto entry = std::ranges::find(entries, item.kind->id, &OriginalLevel::InstantiateData::itemId);
+        if (entry == entries.end())
+            entry = entries.insert(entry, {item.kind->id, {}});
+        entry->itemData.push_back({.pos = PositionOf(item), .rot = Rounded(kUp * item.yaw), .sk = item.bottom == 0.f});
+    }
+    return ToJsonText(root);
+}
+
+std::optional<LevelBoomData> ListBombs(const PlacedItems& items)
+{
+    std::vector<BombData> bombs;
+    for (const PlacedItem& item : items)
+        if (item.kind->role == ItemRole::Bomb)
+            bombs.push_back({PositionOf(item)});
+    return bombs.empty() ? std::nullopt : std::optional(LevelBoomData::Explicit(true, bombs));
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    if (!(std::ofstream(path, std::ios::binary) << text << std::flush))
+        throw std::runtime_error("Cannot write " + path.string());
+}
+
+// Moves a text out of its record into a file of its own.
+void MoveToFile(std::optional<TextAsset>& text, const std::filesystem::path& folder, const std::string& name)
+{
+    WriteFile(folder / name, text->text());
+    text = TextAsset::FromPath(name);
+}
+
+void WriteLevel(LevelConfigModel model, int number, const std::filesystem::path& folder, LevelConfig& list)
+{
+    const auto name = [number](std::string_view kind) { return fmt::format("baked_levels/{:03}_{}.json", number, kind); };
+    MoveToFile(model.mapData, folder, name("ground"));
+    WriteFile(folder / name("level"), ToJson(LevelBaker::Convert(model, number), JsonStyle::Asset).Dump());
+    MoveToFile(model.itemInstantiateItemData, folder, name("items"));
+    WriteFile(folder / name("model"), ToAssetText(model));
+    list.listLevelDatas.emplace_back(name("level"));
+    list.levelConfigDataEdited.emplace_back(name("model"));
+}
+} // namespace
+
+LevelBaker::LevelBaker() : m_EmptyMap(MapEditor::Load()), m_Composer(Composer::Load()), m_Hole(HoleConfig::Load())
+{}
+
+std::vector<std::string> LevelBaker::ListSources()
+{
+    constexpr std::string_view kFolder = "levels/";
+    std::vector<std::string> names = Platform::Assets::List(kFolder);
+    std::erase_if(names, [&](const std::string& name) { return !std::isdigit(static_cast<unsigned char>(name[kFolder.size()])); });
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!names[i].starts_with(fmt::format("{}{:03}_", kFolder, i + 1)))
+            throw Platform::Assets::Error(names[i], fmt::format("should start with {:03}_", i + 1));
+    return names;
+}
+
+LevelBaker::Baked LevelBaker::Bake(const LevelSource& source) const
+{
+    const Island island(source.map, m_EmptyMap);
+    const PlacedItems items = m_Composer.ComposeLevel(source.items, island);
+    LevelChecks::CheckPlacement(items, island);
+
+    LevelConfigModel model;
+    model.levelObjectives = ReadGoals(source, items);
+    // A coin level's one objective only shows the count.
+    if (!source.isCoinLevel())
+        LevelChecks::CheckObjectives(model.levelObjectives, items, m_Hole);
+    model.itemInstantiateItemData = TextAsset::FromText(WriteItemsFile(items));
+    model.mapData = TextAsset::FromText(ToJsonText(OriginalLevel::GroundRoot{island.Ground(), {}, source.theme}));
+    model.duration = model.durationSave = source.time;
+    model.groundSkin = source.theme;
+    model.type = source.isCoinLevel() ? "breaktime" : "normal";
+    model.mapCenter = {island.Start().x, 0.f, island.Start().y};
+    model.levelBoomData = ListBombs(items);
+    return {model, items.size(), LevelChecks::HighestHoleLevel(items, m_Hole)};
+}
+
+LevelBaker::Baked LevelBaker::BakeFile(const std::string& name) const
+{
+    try
+    {
+        return Bake(LoadAsset<LevelSource>(name));
+    }
+    catch (const LevelFault& fault)
+    {
+        throw Platform::Assets::Error(name, fault.what());
+    }
+}
+
+LevelDataSO LevelBaker::Convert(LevelConfigModel model, int number)
+{
+    model.ConvertToLevelSpawnData(number);
+    LevelDataSO level = model.CreateLevelDataSO(number);
+    level.RemakeLevelSpawnData();
+    return level;
+}
+
+std::vector<std::string> LevelBaker::BakeAll(const std::filesystem::path& folder) const
+{
+    std::vector<std::string> refusals;
+    LevelConfig list;
+    list.startLoopLevel = LoadAsset<Campaign>("levels/campaign.json").startLoopLevel;
+    for (const std::string& name : ListSources())
+    {
+        try
+        {
+            WriteLevel(BakeFile(name).model, ++list.maxLevel, folder, list);
+        }
+        catch (const Platform::Assets::Error& error)
+        {
+            refusals.push_back(error.what());
+        }
+    }
+    if (refusals.empty())
+    {
+        list.Validate();
+        WriteFile(folder / "config/levels.json", ToAssetText(list));
+    }
+    return refusals;
+}
+
+} // namespace Vexlo

@@ -1,0 +1,116 @@
+#include "tools/levels/bake/level_checks.h"
+
+#include "gameplay/hole/hole_config.h"
+#include "tools/levels/bake/island.h"
+
+namespace Vexlo::LevelChecks
+{
+
+namespace
+{
+constexpr size_t kObjectiveSlots = 4;
+constexpr float kTouching = 0.005f;   // world units by which two heights may differ and still be the same
+constexpr float kShoreMargin = 0.1f;  // world units between an item and the border
+constexpr float kBombClearance = 1.2f; // world units round a bomb, so that it is seen and its neighbours can be taken
+constexpr float kWidestFit = 0.86f;   // of the hole's diameter
+constexpr int kProbes = 8;
+
+std::string Describe(const PlacedItem& item, const Island& island)
+{
+    const Vec2 place = item.place - island.center();
+    return fmt::format("{} at ({:.1f}, {:.1f})", item.kind->id, place.x, place.y);
+}
+
+bool IsBomb(const PlacedItem& item)
+{
+    return item.kind->role == ItemRole::Bomb;
+}
+
+bool IsOnIsland(const PlacedItem& item, const Island& island)
+{
+    for (int probe = 0; probe < kProbes; ++probe)
+    {
+        const Vec2 direction = Turned({0.f, 1.f}, 360.f * static_cast<float>(probe) / kProbes);
+        if (!island.Contains(item.place + direction * (item.Reach(direction) + kShoreMargin)))
+            return false;
+    }
+    return true;
+}
+
+// The second is no lower than the first. Tells whether it rests on it.
+bool CheckPair(const PlacedItem& lower, const PlacedItem& upper, const Island& island)
+{
+    const float clearance = IsBomb(lower) != IsBomb(upper) ? kBombClearance : 0.f;
+    const bool isFar = glm::distance(lower.place, upper.place) > (lower.kind->width + upper.kind->width) / 2.f + clearance;
+    if (isFar || upper.bottom > lower.top() + kTouching)
+        return false;
+    const float gap = lower.GapTo(upper);
+    if (upper.bottom > lower.top() - kTouching)
+        return gap < 0.f;
+    if (gap < clearance)
+        throw LevelFault(fmt::format("{} {} {}", Describe(lower, island), gap < 0.f ? "overlaps" : "is too close to",
+                                     Describe(upper, island)));
+    return false;
+}
+
+bool Fits(const ItemKind& kind, int holeLevel, const HoleConfig& hole)
+{
+    return kind.width <= kWidestFit * (hole.BaseSize + static_cast<float>(holeLevel - 1) * hole.SizeIncreasePerLevel);
+}
+} // namespace
+
+void CheckPlacement(const PlacedItems& items, const Island& island)
+{
+    // From left to right, so that each item need only be held against those that follow it closely.
+    PlacedItems sorted = items;
+    const auto leftEdge = [](const PlacedItem& item) { return item.place.x - item.kind->width / 2.f; };
+    std::ranges::sort(sorted, {}, leftEdge);
+
+    std::vector<bool> isCarried(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+    {
+        const float reach = leftEdge(sorted[i]) + sorted[i].kind->width + kBombClearance;
+        for (size_t j = i + 1; j < sorted.size() && leftEdge(sorted[j]) < reach; ++j)
+        {
+            const auto [lower, upper] = sorted[i].bottom <= sorted[j].bottom ? std::pair(i, j) : std::pair(j, i);
+            if (CheckPair(sorted[lower], sorted[upper], island))
+                isCarried[upper] = true;
+        }
+        if (sorted[i].bottom > 0.f ? !isCarried[i] : !IsOnIsland(sorted[i], island))
+            throw LevelFault(Describe(sorted[i], island) + " has no ground under it");
+    }
+}
+
+int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole)
+{
+    int needed = 0;
+    for (int level = 1;; ++level)
+    {
+        int within = 0;
+        for (const PlacedItem& item : items)
+            within += Fits(*item.kind, level, hole) ? item.kind->exp : 0;
+        needed += hole.GetRequiredXp(level);
+        if (within < needed)
+            return level;
+    }
+}
+
+void CheckObjectives(const std::vector<LevelObjective>& objectives, const PlacedItems& items, const HoleConfig& hole)
+{
+    if (objectives.size() > kObjectiveSlots)
+        throw LevelFault(fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(), kObjectiveSlots));
+
+    const int holeLevel = HighestHoleLevel(items, hole);
+    for (const LevelObjective& objective : objectives)
+    {
+        const auto isWanted = [&](const PlacedItem& item) { return item.kind->id == objective.itemId && !IsBomb(item); };
+        const auto count = std::ranges::count_if(items, isWanted);
+        if (objective.number < 1 || count < objective.number)
+            throw LevelFault(fmt::format("the objective asks for {} of {}, and the level has {}", objective.number,
+                                         objective.itemId, count));
+        if (!Fits(*std::ranges::find_if(items, isWanted)->kind, holeLevel, hole))
+            throw LevelFault(fmt::format("the hole only reaches level {}, too small for {}", holeLevel, objective.itemId));
+    }
+}
+
+} // namespace Vexlo::LevelChecks
