@@ -15,6 +15,19 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    std::vector<std::string> pieces(1);
+    for (const char character : text)
+    {
+        if (character == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += character;
+    }
+    return pieces;
+}
+
 bool IsBlank(std::string_view text)
 {
     return Trim(text).empty();

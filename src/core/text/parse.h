@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading text that comes from a store, a server or a person. Only ASCII letters and white space count as such.
 namespace Vexlo
@@ -12,6 +13,8 @@ std::string_view Trim(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Every piece between separators, empty ones too.
+std::vector<std::string> Split(std::string_view text, char separator);
 
 // The whole text, white space around it aside, as an int, a std::int64_t or a float in decimal, or as a bool:
 // "true" or "false" in any letter case. Nothing when it is something else or does not fit.

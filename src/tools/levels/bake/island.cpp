@@ -1,5 +1,6 @@
 #include "tools/levels/bake/island.h"
 
+#include "gameplay/ground/island_shape.h"
 #include "tools/levels/bake/level_source.h"
 
 namespace Vexlo
@@ -8,7 +9,6 @@ namespace Vexlo
 namespace
 {
 constexpr char kWater = ' ';
-constexpr float kCornerRadius = 1.5f; // of the border's outer corners
 
 // Takes away the land that can be reached from the cell.
 void Flood(Tilemap& land, const Vec2Int& cell)
@@ -27,7 +27,8 @@ Island::Island(const std::vector<std::string>& rows, MapEditor emptyEditor) : m_
     for (const std::string& row : rows)
         size.x = std::max(size.x, static_cast<int>(row.size()));
     m_TopLeft = {-size.x / 2, (size.y - 1) / 2};
-    m_Center = (Tilemap::CellCenter(m_TopLeft) + Tilemap::CellCenter(m_TopLeft + Vec2Int(size.x - 1, 1 - size.y))) / 2.f;
+    m_Center =
+        (Tilemap::CellCenter(m_TopLeft) + Tilemap::CellCenter(m_TopLeft + Vec2Int(size.x - 1, 1 - size.y))) / 2.f;
 
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < std::ssize(rows[row]); ++column)
@@ -72,8 +73,8 @@ bool Island::Contains(const Vec2& point) const
     const Vec2 offset = point - Tilemap::CellCenter(cell);
     const Vec2Int side(glm::sign(offset));
     const bool isOuterCorner = !land.HasTile(cell + Vec2Int(side.x, 0)) && !land.HasTile(cell + Vec2Int(0, side.y));
-    const Vec2 intoBend = glm::max(glm::abs(offset) - (Tilemap::kCellSize / 2.f - kCornerRadius), 0.f);
-    return !isOuterCorner || glm::length(intoBend) <= kCornerRadius;
+    const Vec2 intoBend = glm::max(glm::abs(offset) - (Tilemap::kCellSize / 2.f - IslandShape::kCornerRadius), 0.f);
+    return !isOuterCorner || glm::length(intoBend) <= IslandShape::kCornerRadius;
 }
 
 std::vector<std::string> DrawMap(const Tilemap& tilemap)

@@ -2,7 +2,9 @@
 
 #include "core/text/parse.h"
 #include "engine/records/asset.h"
+#include "gameplay/ground/theme_config.h"
 #include "gameplay/level/level_config.h"
+#include "gameplay/level/level_data_so.h"
 #include "platform/assets.h"
 #include "tools/levels/bake/island.h"
 #include "tools/levels/bake/level_checks.h"
@@ -42,7 +44,8 @@ std::vector<LevelObjective> ReadGoals(const LevelSource& source, const PlacedIte
         if (std::ranges::count(objectives, id, &LevelObjective::itemId) > 0)
             throw LevelFault("there are two objectives for " + id);
         const auto all = std::ranges::count_if(items, [&](const PlacedItem& item) { return item.kind->id == id; });
-        const int amount = colon == std::string::npos ? static_cast<int>(all) : TryParse<int>(goal.substr(colon + 1)).value_or(0);
+        const int amount =
+            colon == std::string::npos ? static_cast<int>(all) : TryParse<int>(goal.substr(colon + 1)).value_or(0);
         objectives.push_back({id, amount});
     }
     return objectives;
@@ -90,7 +93,9 @@ void MoveToFile(std::optional<TextAsset>& text, const std::filesystem::path& fol
 
 void WriteLevel(LevelConfigModel model, int number, const std::filesystem::path& folder, LevelConfig& list)
 {
-    const auto name = [number](std::string_view kind) { return fmt::format("baked_levels/{:03}_{}.json", number, kind); };
+    const auto name = [number](std::string_view kind) {
+        return fmt::format("baked_levels/{:03}_{}.json", number, kind);
+    };
     MoveToFile(model.mapData, folder, name("ground"));
     WriteFile(folder / name("level"), ToJson(LevelBaker::Convert(model, number), JsonStyle::Asset).Dump());
     MoveToFile(model.itemInstantiateItemData, folder, name("items"));
@@ -101,13 +106,18 @@ void WriteLevel(LevelConfigModel model, int number, const std::filesystem::path&
 } // namespace
 
 LevelBaker::LevelBaker() : m_EmptyMap(MapEditor::Load()), m_Composer(Composer::Load()), m_Hole(HoleConfig::Load())
-{}
+{
+    for (const GroundThemeConfigModel& theme : ThemeConfig::Load().groundThemeConfigModels)
+        m_ThemeIds.insert(theme.themeId);
+}
 
 std::vector<std::string> LevelBaker::ListSources()
 {
     constexpr std::string_view kFolder = "levels/";
     std::vector<std::string> names = Platform::Assets::List(kFolder);
-    std::erase_if(names, [&](const std::string& name) { return !std::isdigit(static_cast<unsigned char>(name[kFolder.size()])); });
+    std::erase_if(names, [&](const std::string& name) {
+        return !std::isdigit(static_cast<unsigned char>(name[kFolder.size()]));
+    });
     for (size_t i = 0; i < names.size(); ++i)
         if (!names[i].starts_with(fmt::format("{}{:03}_", kFolder, i + 1)))
             throw Platform::Assets::Error(names[i], fmt::format("should start with {:03}_", i + 1));
@@ -116,6 +126,8 @@ std::vector<std::string> LevelBaker::ListSources()
 
 LevelBaker::Baked LevelBaker::Bake(const LevelSource& source) const
 {
+    if (!m_ThemeIds.contains(source.theme))
+        throw LevelFault("no theme has the id " + source.theme);
     const Island island(source.map, m_EmptyMap);
     const PlacedItems items = m_Composer.ComposeLevel(source.items, island);
     LevelChecks::CheckPlacement(items, island);

@@ -2,10 +2,12 @@
 
 #include "gameplay/hole/hole_config.h"
 #include "gameplay/level/level_config_model.h"
+#include "gameplay/level/level_data_so.h"
 #include "tools/levels/bake/composer.h"
 #include "tools/levels/map/map_editor.h"
 
 #include <filesystem>
+#include <set>
 
 namespace Vexlo
 {
@@ -42,6 +44,7 @@ private:
     MapEditor m_EmptyMap;
     Composer m_Composer;
     HoleConfig m_Hole;
+    std::set<std::string> m_ThemeIds;
 };
 
 } // namespace Vexlo

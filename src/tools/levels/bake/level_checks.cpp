@@ -9,10 +9,10 @@ namespace Vexlo::LevelChecks
 namespace
 {
 constexpr size_t kObjectiveSlots = 4;
-constexpr float kTouching = 0.005f;   // world units by which two heights may differ and still be the same
-constexpr float kShoreMargin = 0.1f;  // world units between an item and the border
+constexpr float kTouching = 0.005f;    // world units by which two heights may differ and still be the same
+constexpr float kShoreMargin = 0.1f;   // world units between an item and the border
 constexpr float kBombClearance = 1.2f; // world units round a bomb, so that it is seen and its neighbours can be taken
-constexpr float kWidestFit = 0.86f;   // of the hole's diameter
+constexpr float kWidestFit = 0.86f;    // of the hole's diameter
 constexpr int kProbes = 8;
 
 std::string Describe(const PlacedItem& item, const Island& island)
@@ -41,7 +41,8 @@ bool IsOnIsland(const PlacedItem& item, const Island& island)
 bool CheckPair(const PlacedItem& lower, const PlacedItem& upper, const Island& island)
 {
     const float clearance = IsBomb(lower) != IsBomb(upper) ? kBombClearance : 0.f;
-    const bool isFar = glm::distance(lower.place, upper.place) > (lower.kind->width + upper.kind->width) / 2.f + clearance;
+    const bool isFar =
+        glm::distance(lower.place, upper.place) > (lower.kind->width + upper.kind->width) / 2.f + clearance;
     if (isFar || upper.bottom > lower.top() + kTouching)
         return false;
     const float gap = lower.GapTo(upper);
@@ -98,18 +99,22 @@ int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole)
 void CheckObjectives(const std::vector<LevelObjective>& objectives, const PlacedItems& items, const HoleConfig& hole)
 {
     if (objectives.size() > kObjectiveSlots)
-        throw LevelFault(fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(), kObjectiveSlots));
+        throw LevelFault(
+            fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(), kObjectiveSlots));
 
     const int holeLevel = HighestHoleLevel(items, hole);
     for (const LevelObjective& objective : objectives)
     {
-        const auto isWanted = [&](const PlacedItem& item) { return item.kind->id == objective.itemId && !IsBomb(item); };
+        const auto isWanted = [&](const PlacedItem& item) {
+            return item.kind->id == objective.itemId && !IsBomb(item);
+        };
         const auto count = std::ranges::count_if(items, isWanted);
         if (objective.number < 1 || count < objective.number)
             throw LevelFault(fmt::format("the objective asks for {} of {}, and the level has {}", objective.number,
                                          objective.itemId, count));
         if (!Fits(*std::ranges::find_if(items, isWanted)->kind, holeLevel, hole))
-            throw LevelFault(fmt::format("the hole only reaches level {}, too small for {}", holeLevel, objective.itemId));
+            throw LevelFault(
+                fmt::format("the hole only reaches level {}, too small for {}", holeLevel, objective.itemId));
     }
 }
 

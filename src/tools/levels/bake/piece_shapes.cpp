@@ -168,7 +168,8 @@ Slots Rings(const Piece& piece, const Kinds& kinds)
             slots.emplace_back();
         else
             AddRing(slots, piece, band, radius, room, isTurning, pitch.x > kLongFrom * pitch.y ? 90.f : 0.f);
-        edge = radius == 0.f ? RoundPitch(piece, own) / 2.f : std::hypot(radius + room.y / 2.f, isTurning ? room.x / 2.f : 0.f);
+        edge = radius == 0.f ? RoundPitch(piece, own) / 2.f
+                             : std::hypot(radius + room.y / 2.f, isTurning ? room.x / 2.f : 0.f);
     }
     return slots;
 }
@@ -207,7 +208,8 @@ Slots Curve(const Piece& piece, const Kinds& kinds, const std::vector<PathPoint>
     Slots slots;
     for (int lane = 0; lane < lanes; ++lane)
     {
-        const float aside = (static_cast<float>(lane) - static_cast<float>(lanes - 1) / 2.f) * std::max(pitch.x, pitch.y) * room;
+        const float aside =
+            (static_cast<float>(lane) - static_cast<float>(lanes - 1) / 2.f) * std::max(pitch.x, pitch.y) * room;
         std::vector<Vec2> line;
         for (size_t i = 0; i < curve.size(); ++i)
         {
@@ -251,7 +253,8 @@ Slots Mosaic(const std::vector<std::string>& rows, const Vec2& pitch)
     for (int row = 0; row < std::ssize(rows); ++row)
         for (int column = 0; column < std::ssize(rows[row]); ++column)
             if (const char mark = rows[row][column]; mark >= '1' && mark <= '9')
-                slots.push_back({(Vec2(column, row) - middle) * Vec2(pitch.x, -pitch.y), mark - '1', column + row, {column, row}});
+                slots.push_back(
+                    {(Vec2(column, row) - middle) * Vec2(pitch.x, -pitch.y), mark - '1', column + row, {column, row}});
     return slots;
 }
 } // namespace

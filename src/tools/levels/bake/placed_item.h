@@ -11,7 +11,7 @@ struct PlacedItem
     const ItemKind* kind = nullptr;
     Vec2 place{0.f}; // world x and z
     float bottom = 0.f;
-    float yaw = 0.f;     // degrees
+    float yaw = 0.f;        // degrees
     bool isTurning = false; // turns with the piece it belongs to, where a round item goes on facing the camera
 
     float top() const { return bottom + kind->height; }

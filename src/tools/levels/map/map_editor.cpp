@@ -1,6 +1,7 @@
 #include "tools/levels/map/map_editor.h"
 
 #include "engine/records/asset.h"
+#include "gameplay/ground/ground_element.h"
 
 namespace Vexlo
 {
@@ -9,8 +10,6 @@ using namespace OriginalLevel;
 
 namespace
 {
-constexpr std::string_view kStraightId = "S";
-constexpr std::string_view kInnerCornerId = "IC";
 constexpr float kCell = Tilemap::kCellSize;
 
 struct TilesFile
@@ -54,7 +53,9 @@ MapEditor MapEditor::Load()
 GroundJsonData MapEditor::ProcessTilemap() const
 {
     std::vector<GroundElements::Group> groups;
-    const auto groupOf = [&](const std::string& id) { return std::ranges::find(groups, id, &GroundElements::Group::id); };
+    const auto groupOf = [&](const std::string& id) {
+        return std::ranges::find(groups, id, &GroundElements::Group::id);
+    };
     for (const MapTilePair& pair : mapTileConfig.mapTilePairs)
         if (groupOf(pair.id) == groups.end())
             groups.push_back({pair.id, {}});
@@ -85,10 +86,10 @@ void MapEditor::LoadMap(const GroundJsonData& groundJsonData)
 
 void MapEditor::PaintElement(std::string_view id, const OriginalLevel::GroundElement& element)
 {
-    const GroundPosition shift = id == kInnerCornerId ? ProcessInvertCorner(element.r, {}) : GroundPosition();
+    const GroundPosition shift = id == TileId::kInnerCorner ? ProcessInvertCorner(element.r, {}) : GroundPosition();
     const Vec2 center(element.p.value().x - shift.x, element.p.value().y - shift.y);
     Vec2 size(element.s.value().x, element.s.value().y);
-    if (id == kStraightId)
+    if (id == TileId::kStraightEdge)
         std::swap(size.x, size.y);
 
     const Vec2 toOutermostCell = glm::max(size - kCell, 0.f) / 2.f;
@@ -108,12 +109,12 @@ const MapTilePair* MapEditor::GetPairFromSprite(std::string_view spriteName) con
 void MapEditor::CreateTileData(const MapTilePair& pair, Elements& dataList, int minX, int maxX, int minY, int maxY)
 {
     GroundPosition position = GetCenterPos(minX, maxX, minY, maxY);
-    if (pair.id == kInnerCornerId)
+    if (pair.id == TileId::kInnerCorner)
         position = ProcessInvertCorner(pair.rotation, position);
 
     GroundScale size{static_cast<float>(std::abs(maxX - minX) + 1) * kCell,
                      static_cast<float>(std::abs(maxY - minY) + 1) * kCell};
-    if (pair.id == kStraightId)
+    if (pair.id == TileId::kStraightEdge)
         std::swap(size.x, size.y);
     dataList.push_back({position, pair.rotation, size});
 }

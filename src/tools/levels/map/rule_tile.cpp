@@ -41,7 +41,8 @@ void MapTile::GetTileData(const Vec2Int& cell, const Tilemap& tilemap, TileData&
 
 const MapTilingRule* MapTile::GetMatchingRule(const Vec2Int& cell, const Tilemap& tilemap) const
 {
-    const auto rule = std::ranges::find_if(m_MapTilingRules, [&](auto& each) { return RuleMatches(each, cell, tilemap); });
+    const auto rule =
+        std::ranges::find_if(m_MapTilingRules, [&](auto& each) { return RuleMatches(each, cell, tilemap); });
     return rule == m_MapTilingRules.end() ? nullptr : &*rule;
 }
 

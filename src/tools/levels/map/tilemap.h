@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "gameplay/ground/island_shape.h"
 
 namespace Vexlo
 {
@@ -31,7 +32,7 @@ private:
 class Tilemap
 {
 public:
-    static constexpr float kCellSize = 4.f; // world units
+    static constexpr float kCellSize = IslandShape::kCell;
 
     void SetTile(const Vec2Int& cell, std::shared_ptr<const Tile> tile);
     void ClearAllTiles() { m_Tiles.clear(); }

@@ -5,6 +5,8 @@
 #include "tools/levels/spawn/editor_objects.h"
 #include "tools/levels/spawn/level_editor_config.h"
 
+#include <boost/algorithm/string/replace.hpp>
+
 namespace Vexlo
 {
 
@@ -28,10 +30,9 @@ void LevelScreenshot::SpawnObjects(bool isApproved)
 
 Routine LevelScreenshot::IEReplaceSkin(bool isApproved)
 {
-    const std::string address = ReplaceAll(url, "/edit?gid=", "/export?format=csv&gid=");
+    const std::string address = boost::replace_all_copy(url, "/edit?gid=", "/export?format=csv&gid=");
     const Platform::HttpCall call = Platform::Http::Send(Platform::HttpRequest::Get(address));
-    while (!call.isDone())
-        co_await NextFrame();
+    co_await Until([call] { return call.isDone(); });
     if (call.response().isOk())
         ProcessCsvData(call.response().body, isApproved);
     else

@@ -47,7 +47,8 @@ void SpawnArea::CreateItems(const GameplayItemPrefabConfig& itemPrefabConfig, co
     if (!prefab)
         return Log::Error("The item {} has no template", itemId);
 
-    const ItemData record{.itemId = itemId, .position = pos, .eulerAngle = kUp * spawnRot, .isStartKinematic = startAsKinematic};
+    const ItemData record{
+        .itemId = itemId, .position = pos, .eulerAngle = kUp * spawnRot, .isStartKinematic = startAsKinematic};
     BaseItem& item = EditorObjects::CreateItem(prefab, &preview, itemPrefabConfig, record);
     CreateStackedItems(itemPrefabConfig, prefab, item, itemId, count - 1);
 }
@@ -58,9 +59,11 @@ void SpawnArea::CreateStackedItems(const GameplayItemPrefabConfig& itemPrefabCon
     const ItemData record{.itemId = itemId, .position = firstItem.object().position(), .eulerAngle = kUp * spawnRot};
     for (int k = 1; k <= count; ++k)
     {
-        SceneObject& copy = EditorObjects::CreateItem(prefab, firstItem.object().parent(), itemPrefabConfig, record).object();
+        SceneObject& copy =
+            EditorObjects::CreateItem(prefab, firstItem.object().parent(), itemPrefabConfig, record).object();
         if (const MeshRenderer* renderer = copy.GetInChildren<MeshRenderer>())
-            copy.SetPosition(copy.position() + kUp * static_cast<float>(k) * renderer->bounds().size().y * copy.localScale().y);
+            copy.SetPosition(copy.position() +
+                             kUp * static_cast<float>(k) * renderer->bounds().size().y * copy.localScale().y);
     }
 }
 
@@ -89,7 +92,8 @@ std::vector<Vec3> CircleSpawnArea::Positions() const
         for (float k = 0.f; k < count; ++k)
         {
             const float angle = 2.f * kPi * k / count;
-            positions.push_back(spawnPos + Vec3(std::cos(angle), 0.f, std::sin(angle)) * spacing * static_cast<float>(ring));
+            positions.push_back(spawnPos +
+                                Vec3(std::cos(angle), 0.f, std::sin(angle)) * spacing * static_cast<float>(ring));
         }
     }
     return positions;

@@ -35,7 +35,8 @@ void SpawnPresetChild::ReplaceItems()
         if (item->GetItemId() != currentItemId)
             continue;
         SceneObject& old = item->object();
-        EditorObjects::CreateItem(prefab, old.parent(), *itemPrefabConfig, {.itemId = newItemId, .isStartKinematic = true})
+        EditorObjects::CreateItem(prefab, old.parent(), *itemPrefabConfig,
+                                  {.itemId = newItemId, .isStartKinematic = true})
             .object()
             .SetPositionAndRotation(old.position(), old.rotation());
         EditorObjects::DestroyAtOnce(old);

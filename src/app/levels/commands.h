@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tools/levels/spawn/spawn_area.h"
+
+// The actions of `tarnlow-levels`. Each throws when it fails.
+namespace Vexlo::LevelCommands
+{
+
+struct Picture
+{
+    std::string file;
+    std::array<int, 2> size{400, 480}; // pixels, of each picture on a sheet
+    int columns = 4;
+    bool isReskin = false;
+};
+
+struct Area
+{
+    SpawnAreaShapes shape = SpawnAreaShapes::Rectangle;
+    std::string itemId;
+    int size = 3;
+    bool isBorder = false;
+    float spacing = 1.5f;
+    int stack = 1;
+};
+
+// No numbers or ids stand for all of them.
+using Numbers = std::vector<int>;
+using Ids = std::vector<std::string>;
+
+void Bake(const std::string& folder);
+void Check(const Numbers& levels);
+void PrintMap(int level);
+// Prints an older level asset in the form that is played.
+void Convert(const std::string& modelAsset);
+void FindTheme(const std::string& themeId);
+void ListThemes();
+
+void DrawLevels(const Picture& picture, const Numbers& levels);
+// `swap` is empty, or the id of an item and the id to put in its place.
+void DrawPresets(const Picture& picture, const Ids& presets, const Ids& swap);
+// With an address, the items of that review sheet whose approval is as asked.
+void DrawItems(const Picture& picture, const std::string& sheetUrl, bool isApproved);
+void DrawArea(const Picture& picture, const Area& area);
+
+} // namespace Vexlo::LevelCommands
