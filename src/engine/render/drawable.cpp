@@ -1,46 +1,59 @@
 #include "engine/render/drawable.h"
 
-#include <vector>
-
 #include "platform/run_state.h"
+
+#include <vector>
 
 namespace Engine
 {
 namespace
 {
 
+// A level holds thousands, which leave in any order: each leaves a gap, and the gaps are closed in one go.
 struct EnabledDrawables
 {
-    std::vector<Drawable*> all;
+    std::vector<Drawable*> slots;
+    size_t gaps = 0;
 };
 
-std::vector<Drawable*>& Enabled()
+EnabledDrawables& Enabled()
 {
-    return Platform::RunState<EnabledDrawables>().all;
+    return Platform::RunState<EnabledDrawables>();
 }
 
 } // namespace
 
 std::span<Drawable* const> Drawable::AllEnabled()
 {
-    return Enabled();
+    CloseGaps();
+    return Enabled().slots;
+}
+
+void Drawable::CloseGaps()
+{
+    auto& [slots, gaps] = Enabled();
+    if (std::exchange(gaps, 0) == 0)
+        return;
+    std::erase(slots, nullptr);
+    for (size_t slot = 0; slot < slots.size(); ++slot)
+        slots[slot]->m_Slot = slot;
 }
 
 void Drawable::OnEnable()
 {
-    m_Slot = Enabled().size();
-    Enabled().push_back(this);
+    m_Slot = Enabled().slots.size();
+    Enabled().slots.push_back(this);
 }
 
-// The last one takes the freed slot: a level holds thousands, and they leave in any order.
 void Drawable::OnDisable()
 {
-    std::vector<Drawable*>& enabled = Enabled();
-    if (m_Slot >= enabled.size() || enabled[m_Slot] != this)
+    auto& [slots, gaps] = Enabled();
+    if (m_Slot >= slots.size() || slots[m_Slot] != this)
         return;
-    enabled[m_Slot] = enabled.back();
-    enabled[m_Slot]->m_Slot = m_Slot;
-    enabled.pop_back();
+    slots[m_Slot] = nullptr;
+    // A game without a picture never asks for the list.
+    if (++gaps > slots.size() / 2)
+        CloseGaps();
 }
 
 } // namespace Engine

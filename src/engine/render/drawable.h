@@ -17,12 +17,15 @@ public:
     // Must not enable, disable or destroy anything.
     virtual void Draw(RenderFrame& frame) = 0;
 
+    // In the order they were enabled.
     static std::span<Drawable* const> AllEnabled();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    static void CloseGaps();
+
     size_t m_Slot = 0;
 };
 

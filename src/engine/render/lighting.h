@@ -14,6 +14,5 @@ inline constexpr Vec3 kBounce{0.56f, 0.52f, 0.56f}; // reaches faces that look d
 inline constexpr float kWrap = 0.25f;               // how far the sun creeps round a shape; more is softer
 inline constexpr float kHighlight = 0.24f;          // 0 is chalk, 1 is glass
 inline constexpr float kHighlightSharpness = 32.f;
-inline constexpr Vec3 kShadow{0.56f, 0.63f, 0.72f}; // multiplies the floor in full shadow
 
 } // namespace Engine::Lighting

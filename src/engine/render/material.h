@@ -13,8 +13,8 @@ enum class Shading
     Lit,       // vertex colours under the soft light, with a highlight
     Patterned, // the same, times the texture laid over the world from above
     Unlit,     // vertex colours as they are
-    Floor,     // the texture, laid over the world from above so that neighbours join up; receives shadows
-    Water,     // two drifting layers of the texture's alpha, in `accent` over `color`
+    Floor,     // the texture, laid over the world from above so that neighbours join up; times `accent` in shadow
+    Water,     // the texture's alpha, drifting and swaying, in `accent` over `color`
 };
 
 // The stages of a frame, in order. A `GroundOpening` is cut after the water, into whatever floor was drawn.

@@ -17,6 +17,7 @@ constexpr Color kGold = Color::Hex(0xffd52e);
 constexpr Color kCream = Color::Hex(0xfff6b8);
 constexpr Color kOrange = Color::Hex(0xff8a1e);
 constexpr Color kFlame = Color::Hex(0xff4a2a);
+constexpr Color kIce = Color::Hex(0xdcf7ff);
 constexpr Color kSky = Color::Hex(0x8fe3ff);
 constexpr Color kBlue = Color::Hex(0x2aa4ff);
 constexpr Color kSmoke = Color::Hex(0x6d6880);
@@ -121,7 +122,7 @@ Layer ClosingRings()
              .lifetime = 1.1f,
              .size = 3.6f,
              .endSize = 0.32f,
-             .colors = {kSky.WithAlpha(0.75f)},
+             .colors = {kIce},
              .fadeIn = 0.3f,
              .fadeOut = 0.4f,
              .shape = Ring},
@@ -218,20 +219,20 @@ Template SizeUp()
 {
     return MakeEffect("sizeUpVfx", Use::Repeatedly,
                       {Wave(kWhite, 2.3f), Wave(kGold, 1.9f, 0.12f), RisingArrows(),
-                       Spray(Star, 12, {0.16f, 0.26f}, {kGold, kCream}), Spray(Sparkle, 10, {0.2f, 0.3f}, {kWhite})});
+                       Spray(Star, 12, {0.22f, 0.34f}, {kGold, kCream}), Spray(Sparkle, 10, {0.2f, 0.3f}, {kWhite})});
 }
 
 Template Magnet()
 {
     return MakeEffect("magnetVfx", Use::Repeatedly,
-                      {ClosingRings(), Inflow(Chevron, 16.f, 0.26f, 0.f, {kWhite}),
-                       Inflow(Sparkle, 18.f, {0.14f, 0.24f}, 150.f, {kSky, kBlue})});
+                      {ClosingRings(), Inflow(Chevron, 22.f, 0.34f, 0.f, {kWhite}),
+                       Inflow(Sparkle, 18.f, {0.2f, 0.32f}, 150.f, {kSky, kBlue})});
 }
 
 Template Lightning()
 {
     return MakeEffect("lightningVfx", Use::Repeatedly,
-                      {Wave(kGold, 2.1f), Flash(kCream.WithAlpha(0.7f), 1.9f, 0.9f), Strike(kOrange, 1.75f),
+                      {Wave(kGold, 2.1f), Flash(kOrange.WithAlpha(0.8f), 1.9f, 0.9f), Strike(kOrange, 1.75f),
                        Strike(kGold, 1.5f), Spray(Bolt, 9, {0.26f, 0.4f}, {kGold, kCream})});
 }
 
@@ -240,7 +241,7 @@ Template Explosion()
     return MakeEffect("exploreVfx", Use::Once,
                       {Wave(kCream, 3.6f), Fireball(14, 5.5f, {0.45f, 0.65f}, {kFlame, kOrange}),
                        Fireball(9, 3.4f, {0.35f, 0.5f}, {kOrange, kGold}), Fireball(4, 1.6f, {0.3f, 0.4f}, {kCream}),
-                       Spray(Star, 16, {0.12f, 0.22f}, {kGold, kOrange}), Flash(kCream, 2.6f, 1.2f)});
+                       Spray(Star, 16, {0.12f, 0.22f}, {kGold, kOrange}), Flash(kOrange, 2.6f, 0.9f)});
 }
 
 Template Death()

@@ -19,7 +19,7 @@ constexpr float kFloorOverlap = 1.002f; // neighbours of different sizes would e
 constexpr float kLift = 0.012f;         // keeps a flat thing clear of what it lies on
 constexpr float kCliffTop = -0.12f;
 constexpr float kShoreline = kBorderWidth + 0.05f;
-constexpr int kCornerPieces = 8;
+constexpr int kCornerPieces = 14;
 constexpr float kMeshTolerance = 0.01f;
 
 // At one pixel for each unit of the drawing.
@@ -106,12 +106,12 @@ MeshData CornerFloor()
 MeshData Post(const Color& color)
 {
     constexpr float kRadius = 0.68f; // just hides the ends of the two borders that meet in it
-    Section section = ArchSection(-kRadius, kRadius, 0.4f, color, 10);
+    Section section = ArchSection(-kRadius, kRadius, 0.32f, color, 10);
     section.erase(section.begin(), section.begin() + 5);
     for (SectionPoint& point : section)
-        point.height += kBorderHeight;
+        point.height += kBorderHeight + 0.15f;
     section.push_back({kRadius, kCliffTop, color});
-    return Sweep(section, ArcPath(Vec3{0.f}, 0.f, 0.f, 360.f, 16));
+    return Sweep(section, ArcPath(Vec3{0.f}, 0.f, 0.f, 360.f, 24));
 }
 
 MeshData Slab(float bottom, float top, const Color& color)
@@ -144,7 +144,7 @@ IslandModels::IslandModels(const GroundTheme& theme)
 {
     const MaterialPtr ground = Material::Create({.shading = Shading::Floor,
                                                  .stage = DrawStage::Floor,
-                                                 .texture = LoadPattern(theme.floor),
+                                                 .accent = theme.shadow, .texture = LoadPattern(theme.floor),
                                                  .textureSize = 2.f * kCell});
     const MaterialPtr kerb = Material::Create({.shading = Shading::Patterned,
                                                .stage = DrawStage::Scenery,

@@ -10,7 +10,7 @@ namespace
 
 using namespace IslandShape;
 
-constexpr float kShareOfCells = 0.45f;
+constexpr float kShareOfCells = 0.55f;
 constexpr float kScatter = 0.25f; // world units; the middle of a cell of sea is the only place clear of all borders
 
 // Four unrelated numbers from 0 to 1 that depend on the place alone.

@@ -13,16 +13,16 @@ namespace
 constexpr float kRadius = 0.5f;
 constexpr float kWallRadius = 0.505f; // a little behind the ring, so that no gap shows between them
 constexpr float kDepth = 2.5f;
-constexpr float kDarkDepth = 1.1f;
+constexpr float kDarkDepth = 1.3f;
 constexpr float kRingInner = 0.49f;
-constexpr float kRingOuter = 0.575f;
-constexpr float kTrimOuter = 0.6f;
-constexpr float kShadeOuter = 0.68f;
+constexpr float kRingOuter = 0.59f;
+constexpr float kTrimOuter = 0.62f;
+constexpr float kShadeOuter = 0.7f;
 constexpr int kSides = 56;
 
 constexpr Color kRing = Color::Hex(0x2aa4ff);
 constexpr Color kLip = Color::Hex(0x1563d6);
-constexpr Color kWall = Color::Hex(0x232a5e);
+constexpr Color kWall = Color::Hex(0x28306b);
 constexpr Color kDeepWall = Color::Hex(0x0d0f2b);
 constexpr Color kShade = Color::Hex(0x10264d);
 

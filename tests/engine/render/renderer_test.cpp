@@ -90,7 +90,7 @@ TEST_F(RendererTest, WhatIsBelowTheFloorShowsThroughTheOpeningOnlyAndTheWaterIsN
 
 TEST_F(RendererTest, ShadowsDarkenTheFloorAndDoNotAddUp)
 {
-    AddBlock(Vec3{0.f}, {20.f, 0.1f, 20.f}, {.shading = Shading::Floor, .stage = DrawStage::Floor});
+    AddBlock(Vec3{0.f}, {20.f, 0.1f, 20.f}, {.shading = Shading::Floor, .stage = DrawStage::Floor, .accent = kBlue});
     const auto addThing = [&] { AddBlock({0.f, 2.f, 0.f}, Vec3{2.f}, {}).castsShadow = true; };
     const Vec3 beside{1.35f, 0.f, 0.f};
 

@@ -72,12 +72,13 @@ in vec2 vUv;
 uniform sampler2D uPicture;
 uniform sampler2D uShadows;
 uniform vec2 uScreenSize;
+uniform vec4 uAccent;
 out vec4 oColor;
 
 void main()
 {
     float shadow = textureLod(uShadows, gl_FragCoord.xy / uScreenSize, 0.0).r;
-    oColor = vec4(vColor.rgb * texture(uPicture, vUv).rgb * mix(vec3(1.0), kShadow, shadow), 1.0);
+    oColor = vec4(vColor.rgb * texture(uPicture, vUv).rgb * mix(vec3(1.0), uAccent.rgb, shadow), 1.0);
 })";
 
 // `uPhase` runs from 0 to 1 and starts again, so every motion makes a whole number of rounds in that time.
@@ -91,10 +92,10 @@ out vec4 oColor;
 
 void main()
 {
-    vec2 sway = 0.012 * sin(vUv.yx * 13.0 + uPhase * 6.2831853 * vec2(22.0, 17.0));
-    float crests = texture(uPicture, vUv + sway + uPhase * vec2(1.0, -1.0)).a;
-    float troughs = texture(uPicture, vUv.yx * 0.8 - sway + uPhase * vec2(0.0, -1.0)).a;
-    oColor = vec4(mix(vColor.rgb * (1.0 - 0.05 * troughs), uAccent.rgb, crests * uAccent.a), 1.0);
+    vec2 swell = sin(vec2(vUv.y * 11.0 + vUv.x * 3.0, vUv.x * 8.0 - vUv.y * 4.0) + uPhase * 6.2831853 * vec2(22.0, 17.0));
+    float crests = texture(uPicture, vUv + 0.018 * swell + uPhase * vec2(1.0, -1.0)).a;
+    float height = (swell.x + swell.y) * 0.25 + 0.5;
+    oColor = vec4(mix(vColor.rgb, uAccent.rgb, (crests * (0.15 + height) + 0.12 * height) * uAccent.a), 1.0);
 })";
 
 constexpr const char* kListVertex = R"(
@@ -148,7 +149,7 @@ std::string LightingConstants()
     using namespace Lighting;
     return Constant("kTowardSun", kTowardSun) + Constant("kSun", kSun) + Constant("kSky", kSky) +
            Constant("kBounce", kBounce) + Constant("kWrap", kWrap) + Constant("kHighlight", kHighlight) +
-           Constant("kHighlightSharpness", kHighlightSharpness) + Constant("kShadow", kShadow);
+           Constant("kHighlightSharpness", kHighlightSharpness);
 }
 
 const char* MeshFragment(Shading shading)
