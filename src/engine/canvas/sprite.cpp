@@ -132,6 +132,14 @@ const TexturePtr& Sprite::texture() const
     return source().texture;
 }
 
+TexturePtr Sprite::ToTexture() const
+{
+    if (texture())
+        return texture();
+    const Vec2Int pixels = size();
+    return Texture::Deferred(pixels.x, pixels.y, [drawing = *this, pixels] { return drawing.Rasterise(pixels); });
+}
+
 Bitmap Sprite::Rasterise(const Vec2Int& pixels) const
 {
     const std::string svg = Resized(source().svg, size(), pixels);

@@ -42,6 +42,8 @@ public:
     // Null for a drawing, which is rasterised at whatever size is needed.
     const std::shared_ptr<Texture>& texture() const;
     Bitmap Rasterise(const Vec2Int& pixels) const;
+    // For use outside the canvas. A drawing gives a new texture, at a pixel for each unit, painted when first drawn.
+    std::shared_ptr<Texture> ToTexture() const;
 
 private:
     struct Source;

@@ -22,14 +22,6 @@ constexpr float kShoreline = kBorderWidth + 0.05f;
 constexpr int kCornerPieces = 14;
 constexpr float kMeshTolerance = 0.01f;
 
-// At one pixel for each unit of the drawing.
-TexturePtr LoadPattern(const std::string& name)
-{
-    const Sprite drawing = Sprite::Load(name);
-    const Vec2Int size = drawing.size();
-    return Texture::Deferred(size.x, size.y, [=] { return drawing.Rasterise(size); });
-}
-
 Section ShadeSection(const Color& shade)
 {
     return {
@@ -144,18 +136,18 @@ IslandModels::IslandModels(const GroundTheme& theme)
 {
     const MaterialPtr ground = Material::Create({.shading = Shading::Floor,
                                                  .stage = DrawStage::Floor,
-                                                 .accent = theme.shadow, .texture = LoadPattern(theme.floor),
+                                                 .accent = theme.shadow, .texture = Sprite::Load(theme.floor).ToTexture(),
                                                  .textureSize = 2.f * kCell});
     const MaterialPtr kerb = Material::Create({.shading = Shading::Patterned,
                                                .stage = DrawStage::Scenery,
-                                               .texture = LoadPattern(theme.border),
+                                               .texture = Sprite::Load(theme.border).ToTexture(),
                                                .textureSize = kCell});
     const MaterialPtr solid = Material::Create({.stage = DrawStage::Scenery});
     water = Material::Create({.shading = Shading::Water,
                               .stage = DrawStage::Water,
                               .color = theme.water,
                               .accent = theme.crests,
-                              .texture = LoadPattern(theme.ripples),
+                              .texture = Sprite::Load(theme.ripples).ToTexture(),
                               .textureSize = 4.f * kCell});
 
     const auto edgeAlong = [&](const Path& path) -> Edge {

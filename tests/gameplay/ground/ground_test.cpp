@@ -1,0 +1,173 @@
+#include "core/config/game.h"
+#include "core/events/event_dispatcher.h"
+#include "engine/engine_test.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "gameplay/ground/ground_extend.h"
+#include "gameplay/ground/ground_layout.h"
+#include "gameplay/ground/ground_side_straight_element.h"
+#include "gameplay/ground/island_models.h"
+#include "gameplay/ground/water_plane.h"
+#include "gameplay/items/base_item.h"
+#include "gameplay/level/event_level_load.h"
+#include "gameplay/level/level_helper.h"
+#include "gameplay/level/map_data.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+class GroundTest : public EngineTest
+{
+protected:
+    GroundTest()
+    {
+        Scene::Build([this] { BuildSurroundings(Scene::Create("world"), themes, holder); });
+    }
+
+    void Spawn(std::vector<MapTileData> tiles) { LevelHelper::SpawnMap({"Grass", std::move(tiles)}, holder, &themes); }
+
+    // Its picture is a square of side 2.
+    Ref<BaseItem> AddItem(const Vec3& position)
+    {
+        SceneObject& item = AddScenery(holder, "item", {Mesh::Create(UnitSquare())});
+        item.SetPosition(position);
+        item.SetLocalScale(2.f);
+        return item.Add<BaseItem>();
+    }
+
+    static void LoadLevel(const EventLevelLoad& level)
+    {
+        EventDispatcher::RaiseEvent(EventList::GamePlay::ON_LEVEL_LOADED, level);
+    }
+
+    static std::vector<std::string> ShownPlates()
+    {
+        std::vector<std::string> shown;
+        for (const ThemeGroundConfig& entry : Pool::Get<GroundExtend>().grounds)
+            if (entry.ground->activeSelf())
+                shown.push_back(entry.themeId);
+        return shown;
+    }
+
+    ThemeConfig themes = ThemeConfig::Load();
+    SceneObject& holder = Scene::Create("holder");
+    std::vector<std::string> complaints;
+
+private:
+    Log::Subscription m_Complaints{[this](Log::Level, std::string_view message) { complaints.emplace_back(message); }};
+};
+
+TEST_F(GroundTest, TilesComeFromTheLevelsThemeOrElseFromTheFirst)
+{
+    std::erase_if(themes.groundThemeConfigModels[1].groundElements, [](const GroundTile& tile) { return tile.Id == "W"; });
+    themes.groundThemeConfigModels[0].groundElements.push_back({"H2O", themes.GetLevelMapTile("G", "Grass")});
+
+    EXPECT_EQ(themes.GetLevelMapTile("S", "Beach").name(), "Beach_S");
+    EXPECT_EQ(themes.GetLevelMapTile("S", "beach").name(), "Grass_S");
+    EXPECT_EQ(themes.GetLevelMapTile("H20", "").name(), "Grass_H20");
+    EXPECT_FALSE(themes.GetLevelMapTile("W", "Beach"));
+    EXPECT_FALSE(themes.GetLevelMapTile("H2O", "Grass"));
+}
+
+TEST_F(GroundTest, EveryThemesPicturesCanBePainted)
+{
+    themes.GetGroundThemeModel();
+    for (const GroundThemeModel& theme : themes.groundThemeModels)
+    {
+        EXPECT_EQ(theme.textures.size(), 3u) << theme.themeId;
+        for (const TexturePtr& texture : theme.textures)
+            EXPECT_EQ(texture->bitmap().width(), texture->width());
+    }
+}
+
+TEST_F(GroundTest, AStraightEdgeFillsItsLengthBetweenCapsThatKeepTheirs)
+{
+    for (const float angle : {0.f, 90.f, 180.f, 270.f})
+        for (const float length : {4.f, 20.f})
+            Spawn({{"S", {6.f, 2.f}, {length, 4.f}, angle}});
+    RunFrames(2);
+
+    for (const auto* edge : holder.GetAllInChildren<GroundSideStraightElement>())
+    {
+        const float length = edge->object().localScale().x;
+        EXPECT_NEAR(edge->LeftTubeLength(), 0.5f, 0.001f);
+        EXPECT_NEAR(edge->RightTubeLength(), 0.5f, 0.001f);
+        EXPECT_NEAR(edge->MiddleTubeLength(), length - 1.f, 0.001f);
+        const Vec3 end = edge->object().InverseTransformPoint(edge->rightTube->TransformPoint(kForward / 2.f));
+        EXPECT_NEAR(end.x, 0.5f, 0.001f);
+    }
+}
+
+// Three cells each way, less the one at (4, 4).
+TEST_F(GroundTest, AnIslandHasFloorInEveryCellAndAWallAllRound)
+{
+    const Vec2 cell{4.f};
+    Spawn({{"C", {-4.f, -4.f}, cell, 0.f},
+           {"S", {0.f, -4.f}, cell, 0.f},
+           {"C", {4.f, -4.f}, cell, 270.f},
+           {"S", {-4.f, 0.f}, cell, 90.f},
+           {"IC", {4.f, 4.f}, cell, 180.f},
+           {"C", {4.f, 0.f}, cell, 180.f},
+           {"C", {-4.f, 4.f}, cell, 90.f},
+           {"C", {0.f, 4.f}, cell, 180.f}});
+    RunFrames(2);
+
+    const LayerMask ground = Layers::MaskOf(Layers::Named("Ground"));
+    for (const float x : {-4.f, 0.f, 4.f})
+        for (const float z : {-4.f, 0.f, 4.f})
+            EXPECT_EQ(Physics::Raycast({{x, 1.f, z}, -kUp}, 1.05f, ground).has_value(), x + z < 8.f) << x << " " << z;
+
+    const LayerMask walls = Layers::MaskOf(Layers::Named("Wall"));
+    for (int degrees = 1; degrees < 360; degrees += 2)
+    {
+        const auto hit = Physics::Raycast({{0.f, 10.f, 0.f}, AngleAxis(degrees, kUp) * kForward}, 20.f, walls);
+        ASSERT_TRUE(hit) << degrees;
+        EXPECT_GT(hit->distance, 2.7f) << degrees;
+        EXPECT_LT(std::max(std::abs(hit->point.x), std::abs(hit->point.z)), 6.05f) << degrees;
+    }
+}
+
+TEST_F(GroundTest, ThePlateOfTheThemeIsStretchedUnderTheItemsOnlyWhileSwitchedOn)
+{
+    const GroundExtend::Items items{AddItem({-9.f, 0.f, 6.f}), AddItem({29.f, 0.f, 14.f})};
+    game().isUsingGroundExtend = true;
+    LoadLevel({"Snow", {items[0]}});
+    LoadLevel({"Candy", items});
+    LoadLevel({"Snow", {}});
+    EXPECT_THAT(ShownPlates(), ElementsAre("Candy"));
+    EXPECT_THAT(complaints, ElementsAre("No objects provided to calculate bounds!"));
+
+    const SceneObject& plate = *Pool::Get<GroundExtend>().object().FindChild("Candy");
+    const SceneObject& top = *plate.FindChild("PlatformExtend");
+    EXPECT_LT(glm::distance(plate.position(), Vec3{10.f, -0.125f, 10.f}), 0.01f);
+    EXPECT_LT(glm::distance(plate.localScale(), Vec3{48.f, 1.f, 18.f}), 0.01f);
+    EXPECT_LT(glm::distance(top.lossyScale(), Vec3{47.85f, 1.f, 17.85f}), 0.01f);
+    EXPECT_LT(glm::distance(top.position(), Vec3{10.f, 0.f, 10.f}), 0.01f);
+
+    game().isUsingGroundExtend = false;
+    LoadLevel({"Candy", items});
+    EXPECT_THAT(ShownPlates(), ElementsAre());
+    Pool::Get<GroundExtend>().CheatSetGroundForItemDebug();
+    EXPECT_THAT(ShownPlates(), ElementsAre("Grass"));
+}
+
+TEST_F(GroundTest, AnUnknownThemeGetsTheFirstWaterAndPlateAndIsReported)
+{
+    const Ref<MeshRenderer> sea = Scene::Find<WaterPlane>()->waterMeshRenderer;
+    LoadLevel({"Beach"});
+    EXPECT_EQ(sea->material(), themes.groundThemeConfigModels[1].models->water);
+
+    game().isUsingGroundExtend = true;
+    LoadLevel({"Moon", {AddItem({})}});
+    EXPECT_EQ(sea->material(), themes.groundThemeConfigModels[0].models->water);
+    EXPECT_THAT(ShownPlates(), ElementsAre("Grass"));
+    EXPECT_THAT(complaints, ElementsAre("Missing material setup for theme Moon",
+                                        "No platform assigned! Moon => Fallback to default"));
+}
+
+} // namespace
+} // namespace Vexlo
