@@ -7,10 +7,10 @@
 namespace Engine::Lighting
 {
 
-inline constexpr Vec3 kTowardSun{-0.42f, 0.84f, -0.3434f}; // of unit length
+inline constexpr Vec3 kTowardSun{-0.42f, 0.75f, -0.511f}; // of unit length
 inline constexpr Vec3 kSun{0.46f, 0.43f, 0.36f};
 inline constexpr Vec3 kSky{0.66f, 0.68f, 0.74f};    // reaches faces that look up
-inline constexpr Vec3 kBounce{0.56f, 0.52f, 0.56f}; // reaches faces that look down
+inline constexpr Vec3 kBounce{0.62f, 0.56f, 0.57f}; // reaches faces that look down
 inline constexpr float kWrap = 0.25f;               // how far the sun creeps round a shape; more is softer
 inline constexpr float kHighlight = 0.24f;          // 0 is chalk, 1 is glass
 inline constexpr float kHighlightSharpness = 32.f;
