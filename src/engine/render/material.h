@@ -36,7 +36,7 @@ struct Material
 {
     Shading shading = Shading::Lit;
     DrawStage stage = DrawStage::Things;
-    bool transparent = false; // blends by the vertices' alpha, after the solid meshes of its stage
+    bool transparent = false; // unlit only: blends by the vertices' alpha, after the solid meshes of its stage
     Color color = kWhite;
     Color accent = kWhite;
     TexturePtr texture;

@@ -21,8 +21,9 @@ Vec3 Shade(const Vec3& color, const Vec3& normal, const Vec3& halfway)
     using namespace Lighting;
     const float sun = std::max((glm::dot(normal, kTowardSun) + kWrap) / (1.f + kWrap), 0.f);
     const Vec3 light = glm::mix(kBounce, kSky, normal.y * 0.5f + 0.5f) + kSun * sun;
-    const float highlight = std::pow(std::max(glm::dot(normal, halfway), 0.f), kHighlightSharpness);
-    return glm::min(color * light + highlight * kHighlight, 1.f);
+    const Vec3 offGlint = glm::cross(normal, halfway) / kHighlightSize;
+    const float glint = std::max(1.f - glm::dot(offGlint, offGlint), 0.f);
+    return glm::min(color * light + glint * glint * glint * kHighlight, 1.f);
 }
 
 float TwiceArea(const Vec3& a, const Vec3& b, const Vec3& c)

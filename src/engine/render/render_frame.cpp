@@ -30,6 +30,15 @@ void RenderFrame::Collect()
         drawable->Draw(*this);
     DebugLines::Draw(*this);
     AddOverlay(CanvasSystem::Draw());
+    SortNearestFirst();
+}
+
+// What is hidden by something drawn earlier is not shaded.
+void RenderFrame::SortNearestFirst()
+{
+    const auto depth = [this](const MeshInstance& copy) { return glm::dot(m_View.forward(), copy.position()); };
+    for (auto& [key, batch] : m_Batches)
+        std::ranges::sort(batch.instances, {}, depth);
 }
 
 void RenderFrame::Clear()

@@ -17,6 +17,8 @@ struct MeshInstance
     glm::mat3x4 rows; // the first three rows of the matrix that places it in the world
     Color tint;
 
+    Vec3 position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
+
     static MeshInstance At(const Mat4& localToWorld, const Color& tint)
     {
         return {glm::mat3x4(glm::transpose(localToWorld)), tint};
@@ -82,6 +84,7 @@ public:
 private:
     void Clear();
     void LookThroughMainCamera();
+    void SortNearestFirst();
 
     bool m_HasCamera = false;
     View m_View;

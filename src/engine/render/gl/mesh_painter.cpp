@@ -40,11 +40,14 @@ void MeshPainter::Begin(const RenderFrame& frame, const Vec2Int& screenSize)
 {
     std::erase_if(m_Copies, [](const auto& entry) { return entry.first.expired(); });
     m_DarkDepth = frame.openings().empty() ? kNeverDark : frame.openings().front().darkDepth;
+    // A surface that faces along this rotation's z mirrors the sun to the viewer.
+    const Quat glint = LookRotation(Lighting::kTowardSun - frame.view().forward());
     for (const Program& program : m_Programs)
     {
         program.Use();
         program.Set("uWorldToClip", frame.view().worldToClip());
-        program.Set("uHalfway", Normalized(Lighting::kTowardSun - frame.view().forward()));
+        program.Set("uGlintX", glint * kRight);
+        program.Set("uGlintY", glint * kUp);
         program.Set("uScreenSize", Vec2(screenSize));
         program.Set("uPhase", static_cast<float>(std::fmod(frame.time() / kWaterCycle, 1.0)));
         program.Set("uShadows", Shaders::kShadowUnit);

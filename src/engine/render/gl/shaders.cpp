@@ -9,6 +9,7 @@ namespace Engine::Shaders
 namespace
 {
 
+// Light is worked out at the vertices: without a GPU, lighting each pixel makes a crowded frame a third longer.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -20,41 +21,53 @@ layout(location = 6) in vec4 aRowZ;
 uniform mat4 uWorldToClip;
 uniform vec4 uColor;
 uniform float uTextureSize;
+uniform float uDarkDepth;
+uniform vec3 uGlintX;
+uniform vec3 uGlintY;
 out vec4 vColor;
-out vec4 vNormalAndHeight;
 out vec2 vUv;
+out vec2 vOffGlint;
+
+// The alpha becomes the strength of the highlight.
+vec4 Light(vec3 color, vec3 normal, float height)
+{
+    float sun = max((dot(normal, kTowardSun) + kWrap) / (1.0 + kWrap), 0.0);
+    vec3 light = mix(kBounce, kSky, normal.y * 0.5 + 0.5) + kSun * sun;
+    // Less light reaches the foot of a thing, and less and less what sinks below the floor.
+    float reached = clamp(0.88 + 0.5 * height, 0.88, 1.0) * clamp(1.0 + height / uDarkDepth, 0.0, 1.0);
+    return vec4(color * light, kHighlight) * reached;
+}
 
 void main()
 {
     vec3 world = vec4(aPosition, 1.0) * mat3x4(aRowX, aRowY, aRowZ);
-    // The cofactors turn normals rightly under any stretch.
-    mat3 turn = mat3(cross(aRowY.xyz, aRowZ.xyz), cross(aRowZ.xyz, aRowX.xyz), cross(aRowX.xyz, aRowY.xyz));
-    vNormalAndHeight = vec4(normalize(aNormal * turn), world.y);
-    vColor = aColor * aTint * uColor;
-    vUv = vec2(world.x, -world.z) / uTextureSize;
     gl_Position = uWorldToClip * vec4(world, 1.0);
+    vUv = vec2(world.x, -world.z) / uTextureSize;
+    vColor = aColor * aTint * uColor;
+    if (kIsLit)
+    {
+        // The cofactors turn normals rightly under any stretch.
+        mat3 turn = mat3(cross(aRowY.xyz, aRowZ.xyz), cross(aRowZ.xyz, aRowX.xyz), cross(aRowX.xyz, aRowY.xyz));
+        vec3 normal = normalize(aNormal * turn);
+        vColor = Light(vColor.rgb, normal, world.y);
+        vOffGlint = vec2(dot(normal, uGlintX), dot(normal, uGlintY)) / kHighlightSize;
+    }
 })";
 
+// `vOffGlint` is how far the surface is tilted from mirroring the sun. It blends evenly across a triangle, so the
+// highlight is round even on a coarse mesh.
 constexpr const char* kLitFragment = R"(
 in vec4 vColor;
-in vec4 vNormalAndHeight;
 in vec2 vUv;
+in vec2 vOffGlint;
 uniform sampler2D uPicture;
-uniform vec3 uHalfway;
-uniform float uDarkDepth;
 out vec4 oColor;
 
 void main()
 {
-    vec3 normal = normalize(vNormalAndHeight.xyz);
-    float sun = max((dot(normal, kTowardSun) + kWrap) / (1.0 + kWrap), 0.0);
-    vec3 light = mix(kBounce, kSky, normal.y * 0.5 + 0.5) + kSun * sun;
-    float highlight = pow(max(dot(normal, uHalfway), 0.0), kHighlightSharpness) * kHighlight;
-    // Little light reaches the foot of a thing, and less and less what sinks below the floor.
-    float height = vNormalAndHeight.w;
-    float reached = clamp(0.86 + 0.5 * max(height, 0.0), 0.0, 1.0) * clamp(1.0 + height / uDarkDepth, 0.0, 1.0);
     vec3 color = kIsPatterned ? vColor.rgb * texture(uPicture, vUv).rgb : vColor.rgb;
-    oColor = vec4((color * light + highlight) * reached, 1.0) * vColor.a;
+    float glint = max(1.0 - dot(vOffGlint, vOffGlint), 0.0);
+    oColor = vec4(color + glint * glint * glint * vColor.a, 1.0);
 })";
 
 constexpr const char* kUnlitFragment = R"(
@@ -149,7 +162,7 @@ std::string LightingConstants()
     using namespace Lighting;
     return Constant("kTowardSun", kTowardSun) + Constant("kSun", kSun) + Constant("kSky", kSky) +
            Constant("kBounce", kBounce) + Constant("kWrap", kWrap) + Constant("kHighlight", kHighlight) +
-           Constant("kHighlightSharpness", kHighlightSharpness);
+           Constant("kHighlightSize", kHighlightSize);
 }
 
 const char* MeshFragment(Shading shading)
@@ -173,8 +186,10 @@ const char* MeshFragment(Shading shading)
 
 ShaderSource ForMeshes(Shading shading)
 {
-    const std::string choice = fmt::format("const bool kIsPatterned = {};\n", shading == Shading::Patterned);
-    return {kMeshVertex, choice + LightingConstants() + MeshFragment(shading)};
+    const bool isPatterned = shading == Shading::Patterned;
+    const bool isLit = isPatterned || shading == Shading::Lit;
+    const std::string choices = fmt::format("const bool kIsLit = {}, kIsPatterned = {};\n", isLit, isPatterned);
+    return {choices + LightingConstants() + kMeshVertex, choices + MeshFragment(shading)};
 }
 
 ShaderSource ForDrawLists()
