@@ -13,6 +13,6 @@ inline constexpr Vec3 kSky{0.66f, 0.68f, 0.74f};    // reaches faces that look u
 inline constexpr Vec3 kBounce{0.62f, 0.56f, 0.57f}; // reaches faces that look down
 inline constexpr float kWrap = 0.25f;               // how far the sun creeps round a shape; more is softer
 inline constexpr float kHighlight = 0.24f;          // 0 is chalk, 1 is glass
-inline constexpr float kHighlightSize = 0.46f; // the sine of the tilt at which it has faded out
+inline constexpr float kHighlightSize = 0.46f;      // the sine of the tilt at which it has faded out
 
 } // namespace Engine::Lighting

@@ -14,7 +14,7 @@ struct GroundTheme
     std::string floor;   // covers two cells each way
     std::string border;  // covers one cell each way, and colours the border from above
     std::string ripples; // covers four cells each way; only its alpha counts
-    Color shadow; // multiplies the floor under things
+    Color shadow;        // multiplies the floor under things
     Color edgeShade;     // on the floor at the border's foot
     Color cliff;         // from under the border...
     Color cliffFoot;     // ...down to the sea
@@ -23,8 +23,8 @@ struct GroundTheme
     Color water;
     Color crests;                  // of the ripples; the alpha is their strength
     std::vector<MeshRecipe> props; // stand in the sea along the shore; at most 0.8 from their origin
-    RECORD(GroundTheme, themeId, floor, border, ripples, shadow, edgeShade, cliff, cliffFoot, post, shallows, water, crests,
-           props)
+    RECORD(GroundTheme, themeId, floor, border, ripples, shadow, edgeShade, cliff, cliffFoot, post, shallows, water,
+           crests, props)
 };
 
 } // namespace Vexlo

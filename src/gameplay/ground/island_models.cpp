@@ -136,7 +136,8 @@ IslandModels::IslandModels(const GroundTheme& theme)
 {
     const MaterialPtr ground = Material::Create({.shading = Shading::Floor,
                                                  .stage = DrawStage::Floor,
-                                                 .accent = theme.shadow, .texture = Sprite::Load(theme.floor).ToTexture(),
+                                                 .accent = theme.shadow,
+                                                 .texture = Sprite::Load(theme.floor).ToTexture(),
                                                  .textureSize = 2.f * kCell});
     const MaterialPtr kerb = Material::Create({.shading = Shading::Patterned,
                                                .stage = DrawStage::Scenery,

@@ -63,7 +63,8 @@ private:
 
 TEST_F(GroundTest, TilesComeFromTheLevelsThemeOrElseFromTheFirst)
 {
-    std::erase_if(themes.groundThemeConfigModels[1].groundElements, [](const GroundTile& tile) { return tile.Id == "W"; });
+    std::erase_if(themes.groundThemeConfigModels[1].groundElements,
+                  [](const GroundTile& tile) { return tile.Id == "W"; });
     themes.groundThemeConfigModels[0].groundElements.push_back({"H2O", themes.GetLevelMapTile("G", "Grass")});
 
     EXPECT_EQ(themes.GetLevelMapTile("S", "Beach").name(), "Beach_S");
