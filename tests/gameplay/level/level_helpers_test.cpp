@@ -83,6 +83,7 @@ TEST_F(LevelHelpers, CompassLeavesOutWhatWasSwallowed)
         this, Events::TURN_ON_COMPASS_DIRECTOR,
         [&](const TurnOnCompassDirector& compass) { targets = compass.remainingObjectiveItems; });
     SwallowAt(kFirstBerry);
+    Wait(3.f); // Until it has sunk out of the level.
     Use(HelperId::Compass);
 
     ASSERT_EQ(targets.size(), 1u);

@@ -1,5 +1,6 @@
 #include "gameplay/level/level_test.h"
 
+#include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
 #include "gameplay/flow/game_play_group.h"
@@ -18,6 +19,7 @@ LevelDataSO LevelTest::TwoBerries()
     level.mapData = TextAsset::FromText(R"({"GroundJson":{"elts":{"G":[{"p":{},"s":{"x":40,"y":40}}]}}})");
     level.listObjectives = {{kBerry, 2}};
     level.time = 20;
+    level.theme = "Grass";
     Place(level, kBerry, kFirstBerry);
     Place(level, kBerry, kSecondBerry);
     return level;
@@ -36,6 +38,7 @@ void LevelTest::Play(const LevelDataSO& asset)
         Start();
     config().levelConfig->listLevelDatas = {AssetRef<LevelDataSO>(asset)};
     config().levelConfig->startLoopLevel = 1;
+    game().enableTreasureHunt = false; // Its treasures would land on the berries.
     StartLevel(*this, kLevel);
     Wait(0.5f);
 }
