@@ -1,0 +1,31 @@
+#include "gameplay/popups/group_level_failed.h"
+
+#include "core/services/services_controller.h"
+#include "core/sound/sound_controller.h"
+#include "engine/canvas/button.h"
+#include "services/tracking/tracking_events.h"
+
+namespace Vexlo
+{
+
+void GroupLevelFailed::OnCreate()
+{
+    BasePopup::OnCreate();
+    SetEvent(btnClose, [this] { Close(); });
+    SetEvent(btnRetry, [this] { Retry(); });
+}
+
+void GroupLevelFailed::Close()
+{
+    soundController().PlayExitBtnAudio();
+    OnClose();
+}
+
+void GroupLevelFailed::Retry()
+{
+    soundController().PlayClickBtnAudio();
+    services().PushEvent(TrackingEvent::ClickButton("losescreen_retry"));
+    OnRetry();
+}
+
+} // namespace Vexlo

@@ -1,0 +1,34 @@
+#include "gameplay/popups/group_lose_reason_confirm.h"
+
+#include "core/player/game_play_data.h"
+#include "core/player/player_secret.h"
+#include "core/save/data_controller.h"
+#include "engine/canvas/rect_transform.h"
+#include "gameplay/flow/game_play_group.h"
+#include "gameplay/hud/group_currency_result.h"
+#include "gameplay/popups/group_level_failed.h"
+
+namespace Vexlo
+{
+
+void GroupLoseReasonConfirm::Show()
+{
+    groupCurrencyResult->UpdateUI();
+    PlayOnPopup::Show();
+}
+
+void GroupLoseReasonConfirm::OnHideClick()
+{
+    PlayOnPopup::OnHideClick();
+    iapShopScroll->object().SetActive(false);
+    gamePlayData()->DecreaseLivesToPlay();
+    onGiveUp();
+    dataController().SetPlayerData([](PlayerSecret& player) { player.isAutoShowFirstTime = true; });
+}
+
+void GroupLoseReasonConfirm::OnDeclined()
+{
+    groupLevelFailed->Show();
+}
+
+} // namespace Vexlo

@@ -1,0 +1,20 @@
+#include "ui/home/home_bot_tab_bar.h"
+#include "ui/home/screen_home.h"
+#include "ui/home/tab_home.h"
+#include "ui/kit/kit.h"
+
+namespace Vexlo
+{
+
+ScreenHome& BuildScreenHome(SceneObject& parent)
+{
+    auto screen = Kit::Screen<ScreenHome>(parent);
+    screen->isHideAllOtherScreen = true;
+
+    auto tabs = Kit::Layer(screen, "tabs").Fill(0, 0, 0, HomeBotTabBar::kHeight);
+    screen->tabHome = BuildTabHome(tabs);
+    screen->botTabBar = BuildHomeBotTabBar(screen);
+    return *screen;
+}
+
+} // namespace Vexlo

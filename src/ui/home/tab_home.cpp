@@ -1,0 +1,116 @@
+#include "ui/home/tab_home.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/lifecycle/event_controller.h"
+#include "core/player/life_helper.h"
+#include "core/player/player_secret.h"
+#include "core/screens/ui_group.h"
+#include "core/services/services_controller.h"
+#include "core/sound/sound_controller.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "services/tracking/tracking_events.h"
+#include "ui/home/screen_home.h"
+#include "ui/lives/pop_up_refill_lives.h"
+#include "ui/settings/pop_up_home_settings.h"
+#include "ui/settings/popup_rating.h"
+#include "ui/settings/rating_config.h"
+
+#include <fmt/format.h>
+
+namespace Vexlo
+{
+
+void TabHome::OnCreate()
+{
+    EventDispatcher::RegisterListener(this, EventList::IAP::BUY_NO_ADS_SUCCESSFULLY, &TabHome::OnBuyNoAds);
+    EventDispatcher::RegisterListener(this, EventList::IAP::ON_BUY_STARTER_PACK, &TabHome::OnBuyStarter);
+}
+
+void TabHome::Init()
+{
+    btnSetting->onClick.Add(this, &TabHome::SettingBtnFunction);
+    btnPlay->onClick.Add(this, &TabHome::PlayBtnFunction);
+    btnRemoveAds->onClick.Add(this, &TabHome::RemoveAdsBtnFunction);
+    btnCurrency->onClick.Add(this, &TabHome::CurrencyBtnFunction);
+    btnStarterPackGift->onClick.Add(this, &TabHome::StarterPackBtnFunction);
+}
+
+// The popups open one after another, in the order in which they are queued here.
+void TabHome::Show()
+{
+    CheckStateFeatureButtons();
+    QueueRatingIfDue();
+}
+
+void TabHome::RefreshTab()
+{
+    UpdateNoAdsHome();
+    txtLevel->SetText(fmt::format("LEVEL {}", playerData().level));
+}
+
+void TabHome::CheckStateFeatureButtons()
+{
+    HandleEnableHomeFeature(playerData().ownedStarterPack != 1, btnStarterPackGift->object());
+}
+
+void TabHome::HandleEnableHomeFeature(bool isEnable, SceneObject& btn, const std::function<void()>& onShowAction)
+{
+    btn.SetActive(isEnable);
+    if (isEnable && onShowAction)
+        onShowAction();
+}
+
+void TabHome::QueueRatingIfDue()
+{
+    PlayerSecret& player = playerData();
+    if (player.hasRated || player.lastLevelShowRating >= player.level || !config().ratingConfig->IsDue(player.level))
+        return;
+    player.lastLevelShowRating = player.level;
+    ui().EnqueuePopup(ui().PopupRating());
+}
+
+void TabHome::UpdateNoAdsHome()
+{
+    if (playerData().isNoAds)
+        SetActive(btnRemoveAds, false);
+}
+
+void TabHome::OnBuyStarter()
+{
+    SetActive(btnStarterPackGift, false);
+}
+
+void TabHome::SettingBtnFunction()
+{
+    soundController().PlayClickBtnAudio();
+    ui().ShowScreen(ui().PopUpHomeSettings());
+}
+
+void TabHome::PlayBtnFunction()
+{
+    if (!LifeHelper::CanPlay())
+        return ui().ShowScreen(ui().PopUpRefillLives());
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    soundController().PlayClickBtnAudio();
+}
+
+void TabHome::RemoveAdsBtnFunction()
+{
+    soundController().PlayClickBtnAudio();
+    services().PushEvent(TrackingEvent::ClickButton("homescreen_no_ads"));
+}
+
+void TabHome::CurrencyBtnFunction()
+{
+    soundController().PlayClickBtnAudio();
+    ui().ScreenHome().RefreshUI(ScreenHomeTab::TabIAPShop);
+}
+
+void TabHome::StarterPackBtnFunction()
+{
+    services().PushEvent(TrackingEvent::ClickButton("homescreen_deal_1"));
+    soundController().PlayClickBtnAudio();
+}
+
+} // namespace Vexlo

@@ -1,0 +1,18 @@
+#include "ui/settings/pop_up_treasure_hunt_info.h"
+
+#include "core/sound/sound_controller.h"
+#include "engine/canvas/button.h"
+
+namespace Vexlo
+{
+
+void PopUpTreasureHuntInfo::OnCreate()
+{
+    BasePopup::OnCreate();
+    SetEvent(btnContinue, [this] {
+        soundController().PlayClickBtnAudio();
+        Hide();
+    });
+}
+
+} // namespace Vexlo
