@@ -16,6 +16,16 @@ bool IsInfiniteLife()
     return Platform::Clock::Now().ticks() < playerData().infiniteLifeTime;
 }
 
+bool CanPlay()
+{
+    return playerData().livesToPlay > 0 || IsInfiniteLife();
+}
+
+bool CanRefill()
+{
+    return !IsMaxLife() && !IsInfiniteLife();
+}
+
 float GetLifePercentage()
 {
     return static_cast<float>(playerData().livesToPlay) / MAX_LIVES;

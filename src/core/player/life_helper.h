@@ -14,6 +14,10 @@ inline constexpr std::int64_t LIVES_COOLDOWN = MINUTES_TO_REFILL_ONE_LIFE * Plat
 
 bool IsMaxLife();
 bool IsInfiniteLife();
+// There is a life, or no need of one.
+bool CanPlay();
+// More lives would be of use.
+bool CanRefill();
 // From 0 to 1.
 float GetLifePercentage();
 

@@ -3,7 +3,7 @@
 #include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {

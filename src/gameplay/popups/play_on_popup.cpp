@@ -8,7 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "gameplay/config/game_play_config.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 
 #include <fmt/format.h>
 

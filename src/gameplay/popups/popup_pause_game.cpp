@@ -11,7 +11,7 @@
 #include "engine/canvas/button.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hud/group_currency_result.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 #include "ui/home/screen_home.h"
 
 namespace Vexlo

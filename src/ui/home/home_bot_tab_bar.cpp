@@ -5,7 +5,7 @@
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {

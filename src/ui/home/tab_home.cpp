@@ -9,7 +9,7 @@
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 #include "ui/home/screen_home.h"
 #include "ui/lives/pop_up_refill_lives.h"
 #include "ui/settings/pop_up_home_settings.h"

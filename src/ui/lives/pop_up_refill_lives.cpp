@@ -11,7 +11,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 
 #include <fmt/format.h>
 

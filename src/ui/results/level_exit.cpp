@@ -2,7 +2,7 @@
 
 #include "core/config/game.h"
 #include "core/services/services_controller.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {
@@ -12,7 +12,7 @@ void LevelExit::Take(std::string_view position, std::function<void()> continuati
     if (std::exchange(m_IsTaken, true))
         return;
     if (services().ShowFullAdsWithTimeAndCondition(game().ShowFullAdsCondition(), game().timeDelayFullAds,
-                                                   std::move(continuation)))
+                                                   std::move(continuation), {}, {}))
         services().PushEvent(TrackingEvent::SFAPosition(position));
 }
 

@@ -13,7 +13,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
-#include "services/tracking/tracking_events.h"
+#include "services/tracking/level_detail_events.h"
 #include "ui/home/screen_home.h"
 
 #include <fmt/format.h>

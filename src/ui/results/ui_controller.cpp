@@ -26,7 +26,7 @@ void UIController::OnLevelWin(LevelType levelType)
     joystick().OnPointerUp();
     const GameplayTimer& timer = *ui().ScreenInGame().gameplayTimer;
     ScreenLevelWin& screen = ui().ScreenLevelWin();
-    screen.SetData(levelType, timer.CurrentTime(), playerData().level, timer.MaxTime());
+    screen.SetData(levelType, timer.GetRemainingTime(), playerData().level, timer.GetMaxTime());
     ui().ShowScreen(screen);
 }
 
