@@ -14,6 +14,7 @@
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
+#include "ui/settings/rating_config.h"
 
 namespace Vexlo
 {
@@ -49,6 +50,8 @@ GameConfig GameConfig::Load()
     config.prefabConfig = PrefabConfig{.xpVFX = XpVFXTemplate(),
                                        .levelObjectiveVfx = LevelObjectiveVfxTemplate(),
                                        .itemDirectorUI = ItemDirectorTemplate()};
+    config.ratingConfig = LoadAsset<RatingConfig>("config/rating.json");
+    config.prefabConfig = PrefabConfig();
     LinkItems(config);
     config.themeConfig = ThemeConfig::Load();
     return config;

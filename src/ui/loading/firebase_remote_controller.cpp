@@ -6,6 +6,7 @@
 #include "engine/records/serialize.h"
 #include "services/remote/remote_config_resource.h"
 #include "ui/loading/screen_loading.h"
+#include "core/storage/data_service.h"
 
 namespace Vexlo
 {
@@ -31,7 +32,7 @@ int ReadInt(const IDataService& store, const RemoteConfigData& key)
 
 const RemoteConfigResource& FirebaseRemoteController::s_RemoteResource()
 {
-    return *services().config.remoteConfigResource;
+    return services().config.remoteConfigResource;
 }
 
 const IDataService& FirebaseRemoteController::RemoteData()

@@ -3,9 +3,7 @@
 #include "core/config/game.h"
 #include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
-#include "core/text/parse.h"
 #include "engine/canvas/button.h"
-#include "platform/desktop.h"
 
 namespace Vexlo
 {
@@ -39,9 +37,7 @@ void PopUpHomeSettings::Show()
 void PopUpHomeSettings::OpenPolicy()
 {
     soundController().PlayClickBtnAudio();
-    const std::string& address = services().config.privacyPolicy;
-    if (!IsBlank(address))
-        Platform::Desktop::OpenUrl(address);
+    services().OpenPrivacyPolicyURL();
 }
 
 void PopUpHomeSettings::SendFeedback()
