@@ -148,7 +148,8 @@ TEST_F(WidgetsTest, TheCoinGroupPaysOnLandingAndConfettiBurstsKeepApart)
     confetti.StopConfetti();
     Wait(0.6f);
     const SceneObject& bursts = confetti.object();
-    EXPECT_GE(glm::distance(bursts.child(0).localPosition(), bursts.child(1).localPosition()), confetti.radiusNoOverlap);
+    EXPECT_GE(glm::distance(bursts.child(0).localPosition(), bursts.child(1).localPosition()),
+              confetti.radiusNoOverlap);
     EXPECT_FALSE(bursts.child(2).Require<CanvasParticles>().isAlive());
 }
 

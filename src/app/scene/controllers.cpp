@@ -12,6 +12,9 @@
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "ui/loading/firebase_remote_controller.h"
+#include "ui/loading/screen_loading.h"
+#include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace Vexlo
@@ -45,7 +48,9 @@ void BuildControllers()
     AddController<VibrationController>(dispatcher);
 
     // The game flow, then those who answer to what it has done.
+    AddController<FirebaseRemoteController>(dispatcher).screenLoading = Scene::Find<ScreenLoading>();
     AddController<GameController>(dispatcher);
+    AddController<UIController>(dispatcher);
     AddController<TutorialController>(dispatcher);
 
     // Progression and the shop.

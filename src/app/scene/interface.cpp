@@ -7,8 +7,17 @@
 #include "engine/scene/scene.h"
 #include "gameplay/flow/game_play_group.h"
 #include "ui/effects/effect_group.h"
+#include "ui/home/screen_home.h"
 #include "ui/in_game/screen_in_game.h"
+#include "ui/lives/pop_up_refill_lives.h"
+#include "ui/loading/screen_fake_loading.h"
+#include "ui/loading/screen_loading.h"
 #include "ui/native/native_dialog_view.h"
+#include "ui/results/screen_level_lose.h"
+#include "ui/results/screen_level_win.h"
+#include "ui/settings/pop_up_home_settings.h"
+#include "ui/settings/pop_up_treasure_hunt_info.h"
+#include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
 #include "ui/tutorial/high_light_canvas.h"
 
@@ -25,10 +34,22 @@ void BuildInterface()
     canvas.Add<GraphicRaycaster>();
     Scene::Find<GamePlayGroup>()->uiCamera = manager.canvas->worldCamera();
 
+    BuildScreenHome(canvas);
     BuildScreenInGame(canvas);
+    BuildScreenLevelWin(canvas);
+    BuildScreenLevelLose(canvas);
+
+    // A popup lies above those that can open it.
+    BuildPopUpHomeSettings(canvas);
+    BuildPopupRating(canvas);
+    BuildPopUpTreasureHuntInfo(canvas);
+    BuildPopUpRefillLives(canvas);
+
+    BuildScreenFakeLoading(canvas);
     BuildHighLightCanvas(canvas);
     BuildEffectGroup(canvas);
     BuildToastGroup(canvas);
+    BuildScreenLoading(canvas);
     BuildNativeDialogView();
 }
 

@@ -51,7 +51,6 @@ GameConfig GameConfig::Load()
                                        .levelObjectiveVfx = LevelObjectiveVfxTemplate(),
                                        .itemDirectorUI = ItemDirectorTemplate()};
     config.ratingConfig = LoadAsset<RatingConfig>("config/rating.json");
-    config.prefabConfig = PrefabConfig();
     LinkItems(config);
     config.themeConfig = ThemeConfig::Load();
     return config;

@@ -73,7 +73,9 @@ GroupLoseReasonConfirm& BuildGroupLoseReasonConfirm(SceneObject& parent, bool is
     auto popup = Kit::Screen<GroupLoseReasonConfirm>(parent).Named(isByBomb ? "groupLoseReasonConfirmBoom"
                                                                             : "groupLoseReasonConfirmTimeUp");
     popup->btnAds = BuildOffers(*popup, "Give Up?", isByBomb, "btnAds");
-    popup->groupCurrencyResult = BuildStakes(BuildFace(*popup), "If you give up, you will lose");
+    SceneObject& face = BuildFace(*popup);
+    Kit::Icon(face, "heart_broken", 250).Top(0, 265);
+    popup->groupCurrencyResult = BuildStakes(face, "If you give up, you will lose");
     return *popup;
 }
 

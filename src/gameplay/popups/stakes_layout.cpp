@@ -8,10 +8,8 @@ namespace Vexlo
 
 GroupCurrencyResult& BuildStakes(SceneObject& panel, std::string_view warning)
 {
-    Kit::Label(panel, "txtStakes", warning, Kit::kBody).Size(740, 80).Top(0, 190);
-    auto inset = Kit::Plate(panel, "stakes", "inset", {740, 440}).Top(0, 465);
-    Kit::Icon(inset, "heart_broken", 230).Top(0, 140);
-    return *BuildCurrencyResult(inset).Bottom(0, 100);
+    Kit::Label(panel, "txtStakes", warning, Kit::kBody).Size(740, 80).Top(0, 425);
+    return *BuildCurrencyResult(Kit::Plate(panel, "stakes", "inset", {740, 220}).Top(0, 585));
 }
 
 } // namespace Vexlo

@@ -7,7 +7,7 @@ namespace Vexlo
 
 class GroupCurrencyResult;
 
-// What leaving a level costs: a life and all that was collected in it. It fills the top 700 units of a popup's panel.
+// What leaving a level costs: a life and all that was collected in it. It lies from 390 to 700 below the panel's top.
 GroupCurrencyResult& BuildStakes(SceneObject& panel, std::string_view warning);
 
 } // namespace Vexlo

@@ -27,7 +27,8 @@ public:
     void Show();
     void RefreshTab();
     void CheckStateFeatureButtons();
-    static void HandleEnableHomeFeature(bool isEnable, SceneObject& btn, const std::function<void()>& onShowAction = {});
+    static void HandleEnableHomeFeature(bool isEnable, SceneObject& btn,
+                                        const std::function<void()>& onShowAction = {});
     void ForceDisableBtnRemoveAds() { UpdateNoAdsHome(); }
     void UpdateNoAdsHome();
 

@@ -25,7 +25,8 @@ void BuildTopBar(TabHome& tab)
     tab.btnCurrency = coins;
     tab.txtCurrentGold = counter;
 
-    tab.btnSetting = Kit::IconButton(tab.object(), "btnSetting", "gear", Kit::Tone::Blue, 120).TopRight(95, kTopBarY + 4);
+    tab.btnSetting =
+        Kit::IconButton(tab.object(), "btnSetting", "gear", Kit::Tone::Blue, 120).TopRight(95, kTopBarY + 4);
 }
 
 // Features hang from the top of the two side columns, which close up when one is switched off.

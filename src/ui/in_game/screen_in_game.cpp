@@ -51,8 +51,7 @@ void ScreenInGame::LoadLevelData(const LevelData& levelData)
 void ScreenInGame::UpdateUI()
 {
     groupHelperUI->Show();
-    if (popupPauseGame)
-        popupPauseGame->Hide();
+    popupPauseGame->Hide();
     groupMark->SetActiveFrozenMark(false);
     groupMark->SetActiveDangerousMark(false);
     timerFrozenMark->SetActive(false);
@@ -123,7 +122,7 @@ void ScreenInGame::OnDisable()
 
 void ScreenInGame::OnPauseClick()
 {
-    if (!popupPauseGame || gamePlay().levelController->CurrentState() == LevelController::State::Lose)
+    if (gamePlay().levelController->CurrentState() == LevelController::State::Lose)
         return;
     soundController().PlayClickBtnAudio();
     popupPauseGame->Show();

@@ -7,6 +7,7 @@
 #include "gameplay/helpers/helper_button.h"
 #include "gameplay/hud/group_level_objectives.h"
 #include "gameplay/hud/group_screen_in_game_mark.h"
+#include "gameplay/popups/popup_pause_game.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/kit/kit.h"
@@ -89,6 +90,7 @@ ScreenInGame& BuildScreenInGame(SceneObject& parent)
     auto popups = Kit::Layer(screen, "popups");
     screen->groupHelperUI = BuildGroupHelperUI(helperRow, popups);
     BuildHelperTutorials(*screen, popups);
+    screen->popupPauseGame = BuildPopupPauseGame(popups);
     return *screen;
 }
 

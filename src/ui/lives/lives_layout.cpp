@@ -21,7 +21,8 @@ Kit::Widget<Button> BuildLivesBar(SceneObject& parent)
     auto pill = Kit::Plate(bar, "pill", "pill", {310, 84});
     BuildLivesCount(Kit::Icon(pill, "heart", 122).Left(14));
 
-    auto countdown = Kit::Label(pill, "txtCountdown", "", Kit::kFigure).Fill(80, 4, 56, 0).With<LivesToPlayTextCountdown>();
+    auto countdown =
+        Kit::Label(pill, "txtCountdown", "", Kit::kFigure).Fill(80, 4, 56, 0).With<LivesToPlayTextCountdown>();
     countdown->btnBar = bar;
     countdown->imgAdd = Kit::PlusMark(pill, "imgAdd");
     return bar;

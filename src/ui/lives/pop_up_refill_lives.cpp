@@ -101,7 +101,9 @@ void PopUpRefillLives::OnAdWatched()
 void PopUpRefillLives::SetLife(int livesAdded)
 {
     playerData().SetLivesToPlay(livesAdded);
-    Sequence(this).Append(Tween::Fill(imgHeartFill, 1.f, kFillTime)).Id(TWEEN_FILL_LIVES()).OnComplete([this] { Hide(); });
+    Sequence(this).Append(Tween::Fill(imgHeartFill, 1.f, kFillTime)).Id(TWEEN_FILL_LIVES()).OnComplete([this] {
+        Hide();
+    });
     soundController().PlaySound(config().soundConfig->moreLife);
 }
 

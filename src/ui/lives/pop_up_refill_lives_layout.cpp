@@ -30,7 +30,8 @@ PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent)
     popup->imgDisabledBtnRefill = Kit::Plate(refill, "imgDisabledBtnRefill", "button_grey", {}).Fill();
     popup->imgDisabledBtnRefill->object().SetSiblingIndex(0);
 
-    popup->btnWatchAds = Kit::IconTextButton(panel, "btnWatchAds", "video", "", Kit::Tone::Blue, {700, 150}).Top(0, 955);
+    popup->btnWatchAds =
+        Kit::IconTextButton(panel, "btnWatchAds", "video", "", Kit::Tone::Blue, {700, 150}).Top(0, 955);
     popup->txtLivesFree = Kit::Caption(popup->btnWatchAds->object()).Named("txtLivesFree");
     return *popup;
 }

@@ -3,10 +3,10 @@
 #include "core/config/game.h"
 #include "core/lifecycle/event_controller.h"
 #include "core/services/services_controller.h"
+#include "core/storage/data_service.h"
 #include "engine/records/serialize.h"
 #include "services/remote/remote_config_resource.h"
 #include "ui/loading/screen_loading.h"
-#include "core/storage/data_service.h"
 
 namespace Vexlo
 {

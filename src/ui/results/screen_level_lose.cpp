@@ -68,9 +68,9 @@ bool ScreenLevelLose::IsReviveOnOffer() const
 
 void ScreenLevelLose::DisableAllScreen()
 {
-    for (BasePopup* popup : std::initializer_list<BasePopup*>{&*groupLoseReasonTimeUp, &*groupLoseReasonConfirmTimeUp,
-                                                              &*groupLoseReasonBoom, &*groupLoseReasonConfirmBoom,
-                                                              &*groupLevelFailed})
+    for (BasePopup* popup :
+         std::initializer_list<BasePopup*>{&*groupLoseReasonTimeUp, &*groupLoseReasonConfirmTimeUp,
+                                           &*groupLoseReasonBoom, &*groupLoseReasonConfirmBoom, &*groupLevelFailed})
         if (popup->object().activeSelf())
             popup->SetActive(false);
 }

@@ -32,7 +32,8 @@ PopUpHomeSettings& BuildPopUpHomeSettings(SceneObject& parent)
     popup->soundAndVibrationHolder = switches;
     popup->btnMusics = BuildSwitchRow(switches, "btnMusics", "music", "Music", SettingsToggleType::Music);
     popup->btnSounds = BuildSwitchRow(switches, "btnSounds", "sound", "Sound", SettingsToggleType::Sound);
-    popup->btnVibration = BuildSwitchRow(switches, "btnVibration", "vibration", "Vibration", SettingsToggleType::Vibration);
+    popup->btnVibration =
+        BuildSwitchRow(switches, "btnVibration", "vibration", "Vibration", SettingsToggleType::Vibration);
 
     const Vec2 size{720, 156};
     popup->btnGiftCode = Kit::IconTextButton(column, "btnGiftCode", "gift", "Gift Code", Kit::Tone::Gold, size);

@@ -15,9 +15,12 @@ PopupRating& BuildPopupRating(SceneObject& parent)
     auto stars = Kit::Row(panel, "stars", 6).Top(0, 630);
     for (const float size : {116.f, 132.f, 150.f, 132.f, 116.f})
         Kit::Icon(stars, "star", size);
-    Kit::Label(panel, "txtAsk", "Do you enjoy Tarnlow?\nA rating helps us a lot!", Kit::kBody).Size(740, 140).Top(0, 780);
+    Kit::Label(panel, "txtAsk", "Do you enjoy Tarnlow?\nA rating helps us a lot!", Kit::kBody)
+        .Size(740, 140)
+        .Top(0, 780);
 
-    popup->btnNoThanks = Kit::TextButton(panel, "btnNoThanks", "No Thanks", Kit::Tone::Blue, {360, 140}).Bottom(-190, 170);
+    popup->btnNoThanks =
+        Kit::TextButton(panel, "btnNoThanks", "No Thanks", Kit::Tone::Blue, {360, 140}).Bottom(-190, 170);
     popup->btnRate = Kit::TextButton(panel, "btnRate", "Rate", Kit::Tone::Green, {360, 140}).Bottom(190, 170);
     return *popup;
 }
