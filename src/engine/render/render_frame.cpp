@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/drawable.h"
+#include "platform/log.h"
 
 namespace Engine
 {
@@ -27,7 +28,7 @@ void RenderFrame::Collect()
     LookThroughMainCamera();
     m_Time = Time::unscaledTime();
     for (Drawable* drawable : Drawable::AllEnabled())
-        drawable->Draw(*this);
+        Platform::Log::Guarded([&] { drawable->Draw(*this); });
     DebugLines::Draw(*this);
     AddOverlay(CanvasSystem::Draw());
     SortNearestFirst();

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "platform/log.h"
+
 #include <utility>
 
 namespace Engine
@@ -23,9 +25,10 @@ TexturePtr Texture::Deferred(int width, int height, Painter paint, Mipmaps mipma
 
 const Bitmap& Texture::bitmap() const
 {
-    // The painter is taken first, so that one that fails is not tried again in every frame.
-    if (const Painter paint = std::exchange(m_Painter, nullptr))
-        m_Bitmap = paint();
+    // A painter that fails leaves the picture blank; it is not tried again in every frame.
+    const Painter paint = std::exchange(m_Painter, nullptr);
+    if (paint && !Platform::Log::Guarded([&] { m_Bitmap = paint(); }))
+        m_Bitmap = Bitmap(m_Width, m_Height);
     return m_Bitmap;
 }
 

@@ -13,6 +13,7 @@ namespace Engine
 namespace
 {
 
+constexpr const char* kNoDisplay = "No display was found to open a window on";
 constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 constexpr int kTitleBarAllowance = 48;
@@ -34,6 +35,12 @@ void KeepFreedMemory()
     mallopt(M_TRIM_THRESHOLD, 2 * kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 #endif
+}
+
+// Asked first, since the libraries that look for a display complain aloud when there is none.
+bool IsDisplayNamed()
+{
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // SDL settles for a driver that shows nothing when it finds no display.
@@ -66,8 +73,12 @@ Window::Video::Video(bool isSeen)
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The other way to OpenGL under X ends the process when it fails.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (!IsDisplayNamed())
+        throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail("No display was found to open a window on");
+        Fail(kNoDisplay);
 }
 
 Window::Video::~Video()
@@ -79,7 +90,7 @@ Window::Window(const std::string& title, const Vec2Int& size)
     : m_Video(true), m_Window(nullptr, SDL_DestroyWindow), m_Context(nullptr, SDL_GL_DeleteContext)
 {
     if (IsBlindFallback())
-        throw std::runtime_error("No display was found to open a window on");
+        throw std::runtime_error(kNoDisplay);
     Open(title, ShrinkToDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_Window.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
