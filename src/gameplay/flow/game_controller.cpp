@@ -15,10 +15,13 @@
 #include "gameplay/level/level_config.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/timer/gameplay_timer.h"
+#include "progression/rewards/progress_reward_helper.h"
 #include "progression/star_chest/star_progress_data.h"
-#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+#include "ui/home/screen_home.h"
 #include "ui/in_game/screen_in_game.h"
+#include "ui/results/screen_level_lose.h"
+#include "ui/results/screen_level_win.h"
 
 namespace Vexlo
 {
@@ -50,8 +53,8 @@ void PayForWin()
         chest->currentProcess = SaturatingAdd(chest->currentProcess, EarnedStars());
     if (auto* hunt = Pool::Find<TreasureHuntProgressData>())
     {
-        const auto kind = config().treasureHuntProgressConfig->GetSpecialObjectId(hunt->progressTimeCount);
-        const int treasures = collected.GetAchievementItemCount(TreasureHunt::ItemIdOf(kind));
+        const int treasures =
+            collected.GetAchievementItemCount(ProgressRewardHelper::GetCurrentSpecialObjectIdInString());
         hunt->currentProcess = SaturatingAdd(hunt->currentProcess, treasures);
     }
     // Last, as it runs other people's callbacks.
@@ -60,7 +63,8 @@ void PayForWin()
 
 void ShowHome()
 {
-    gamePlay().OnShowScreenHome();
+    ui().ShowScreen(ui().ScreenHome());
+    gamePlay().SetGameState(ui().ScreenHome());
 }
 
 } // namespace
@@ -111,7 +115,8 @@ void GameController::OnNewGame()
 
 void GameController::OnLevelWin()
 {
-    OnGameOver(true);
+    gamePlay().SetGameState(ui().ScreenLevelWin());
+    OnGameOver();
     soundController().PlaySound(config().soundConfig->confettiWin);
     vibrationController().Vibrate(HapticKind::Success);
     m_IsWinLevel = m_IsDebugging;
@@ -119,11 +124,13 @@ void GameController::OnLevelWin()
 
 void GameController::OnLevelLose()
 {
-    OnGameOver(false);
+    gamePlay().SetGameState(ui().ScreenLevelLose());
+    OnGameOver();
 }
 
-void GameController::OnGameOver(bool isWin)
+void GameController::OnGameOver()
 {
+    const bool isWin = gamePlay().IsWin();
     game().SetTimeEndLevel();
     // Asked for first, so that nothing below can keep the result from the save at the end of this frame.
     EventController::RaiseEvent(EventList::SAVE_DATA);

@@ -23,7 +23,7 @@ private:
     void OnNewGame();
     void OnLevelWin();
     void OnLevelLose();
-    void OnGameOver(bool isWin);
+    void OnGameOver();
     Routine IEDebug();
 
     // The analytics: game_controller_events.cpp

@@ -68,6 +68,7 @@ void GameController::PushFirstPlay(int level)
 void GameController::PushResultEvents(bool isWin)
 {
     services().PushEvent(TrackingEvent::PlayLevelDetail(isWin));
+    services().PushEvent(TrackingEvent::GameOver());
 }
 
 void GameController::PushInterstitialCount(const Payload& count)

@@ -7,6 +7,8 @@
 #include "engine/render/virtual_camera.h"
 #include "gameplay/level/level_controller.h"
 #include "ui/in_game/screen_in_game.h"
+#include "ui/results/screen_level_lose.h"
+#include "ui/results/screen_level_win.h"
 
 namespace Vexlo
 {
@@ -18,9 +20,14 @@ const Rect kHomeViewport{{0.06f, 0.3f}, {0.94f, 0.8f}};
 
 } // namespace
 
+bool GamePlayGroup::IsWin() const
+{
+    return m_GameState == &ui().ScreenLevelWin();
+}
+
 bool GamePlayGroup::IsLevelAtStake() const
 {
-    return ui().ScreenInGame().IsShow();
+    return ui().ScreenInGame().IsShow() || ui().ScreenLevelLose().IsReviveOnOffer();
 }
 
 void GamePlayGroup::SetNewLevel(int level)

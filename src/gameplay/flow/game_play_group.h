@@ -30,6 +30,7 @@ public:
     // The screen that is in charge.
     const Ref<ScreenUI>& GameState() const { return m_GameState; }
     void SetGameState(Ref<ScreenUI> screen) { m_GameState = std::move(screen); }
+    bool IsWin() const;
 
     // Leaving the application now would be walking out on a level.
     bool IsLevelAtStake() const;

@@ -3,6 +3,7 @@
 #include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
+#include "gameplay/flow/game_play_group.h"
 
 namespace Vexlo::TrackingEvent
 {
@@ -31,6 +32,11 @@ AnalyticParams ResultLevel::GetParams() const
 {
     return Level::GetParams().With(
         {{"time", DataGame().TimeFinishLevel()}, {"session_count", DataPlayer().LevelSessionCount()}});
+}
+
+AnalyticParams GameOver::GetParams() const
+{
+    return ResultLevel::GetParams().With({{"result", gamePlay().IsWin()}});
 }
 
 AnalyticParams NotifEvent::GetParams() const

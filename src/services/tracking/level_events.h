@@ -58,6 +58,7 @@ class GameOver : public ResultLevel
 {
 public:
     std::string Name() const override { return "game_over"; }
+    AnalyticParams GetParams() const override;
 };
 
 // Adds "noti_id".

@@ -3,6 +3,7 @@
 #include "core/player/player_secret.h"
 #include "core/screens/ui_group.h"
 #include "engine/canvas/joystick.h"
+#include "gameplay/flow/game_play_group.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/results/screen_level_lose.h"
@@ -14,7 +15,7 @@ namespace Vexlo
 void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& param)
 {
     if (gameEvent == EventList::GamePlay::LEVEL_WIN)
-        OnLevelWin(param.p0.As<LevelType>());
+        OnLevelWin(param.p0.isEmpty() ? gamePlay().GetCurrentLevelType() : param.p0.As<LevelType>());
     else if (gameEvent == EventList::GamePlay::LEVEL_LOSE)
         OnLevelLose(param.p0.As<LoseReason>());
     else if (gameEvent == EventList::GamePlay::LEVEL_CONTINUE)

@@ -1,0 +1,66 @@
+#include "gameplay/flow/game_controller.h"
+
+#include "core/player/player_secret.h"
+#include "core/services/services_controller.h"
+#include "gameplay/level/level_test.h"
+#include "support/harness/bot/autoplay.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+using GameFlow = LevelTest;
+
+TEST_F(GameFlow, HomeScreenComesOnlyAfterTheFirstTwoLevels)
+{
+    Start();
+    playerData().level = 2;
+    Restart();
+    Until("ScreenInGame");
+    EXPECT_EQ(level().CurrentState(), LevelController::State::Play);
+
+    playerData().level = 3;
+    Restart();
+    Until("ScreenHome");
+    EXPECT_EQ(level().GetLevelData().level, 3);
+    EXPECT_EQ(level().CurrentState(), LevelController::State::None);
+}
+
+TEST_F(GameFlow, PlaysAndResultsAreReported)
+{
+    Play(TwoBerries());
+    std::vector<std::string> events;
+    services().onPushEvent.Add(this, [&](const std::string& name, float, const AnalyticParams&) {
+        if (name.starts_with("play_level") || name == "game_over")
+            events.push_back(name);
+    });
+
+    StartLevel(*this, 300);
+    StartLevel(*this, 300);
+    EXPECT_EQ(playerData().countPlayLevel, 2);
+    EXPECT_THAT(std::exchange(events, {}),
+                ElementsAre("play_level_first_time", "play_level", "play_level_300", "play_level", "play_level_300"));
+
+    StartLevel(*this, 310);
+    Report(kBerry);
+    Report(kBerry);
+    EXPECT_EQ(playerData().countPlayLevel, 1);
+    EXPECT_THAT(events, ElementsAre("play_level_first_time", "play_level", "play_level_detail", "game_over"));
+}
+
+TEST_F(GameFlow, TestersPlayThroughWinsEachLevelAndStops)
+{
+    Play(TwoBerries());
+    playerData().level = 1;
+    Controllers::Require<GameController>().StartDebug();
+    Wait(20.f);
+
+    // The list's one level, and the first of the loop.
+    EXPECT_EQ(playerData().level, 3);
+}
+
+} // namespace
+} // namespace Vexlo
