@@ -149,9 +149,7 @@ Routine GameController::IEDebug()
 {
     m_IsDebugging = true;
     game().isImmortal = true;
-    const LevelConfig& levels = *config().levelConfig;
-    const auto levelCount = std::max(std::ssize(levels.levelConfigDataEdited), std::ssize(levels.listLevelDatas));
-    while (playerData().level <= levelCount + 1)
+    while (playerData().level <= std::ssize(config().levelConfig->levelConfigDataEdited) + 1)
     {
         m_IsWinLevel = false;
         EventController::RaiseEvent(Events::NEW_GAME);

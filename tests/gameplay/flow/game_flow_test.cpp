@@ -1,5 +1,7 @@
 #include "gameplay/flow/game_controller.h"
 
+#include "core/config/game_config.h"
+#include "gameplay/level/level_config.h"
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"
 #include "gameplay/level/level_test.h"
@@ -54,11 +56,13 @@ TEST_F(GameFlow, PlaysAndResultsAreReported)
 TEST_F(GameFlow, TestersPlayThroughWinsEachLevelAndStops)
 {
     Play(TwoBerries());
+    config().levelConfig->levelConfigDataEdited.resize(1);
     playerData().level = 1;
     Controllers::Require<GameController>().StartDebug();
     Wait(20.f);
 
     // The list's one level, and the first of the loop.
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("Start Level 1", "Start Level 2"));
     EXPECT_EQ(playerData().level, 3);
 }
 

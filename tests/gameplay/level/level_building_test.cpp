@@ -97,7 +97,7 @@ TEST_F(LevelBuilding, BrokenLevelIsNamedAndLeavesTheSaveAlone)
     brokenGround.mapData = TextAsset::FromText(R"({"GroundJson":{"elts":{"G":[{}]}}})");
     const std::pair<AssetRef<LevelDataSO>, std::string> cases[] = {
         {AssetRef<LevelDataSO>("levels/missing.json"), "levels/missing.json"},
-        {AssetRef<LevelDataSO>("config/levels.json"), "listLevelDatas: unknown field"},
+        {AssetRef<LevelDataSO>("config/pouch.json"), "levelUnlock: unknown field"},
         {AssetRef<LevelDataSO>(brokenGround), "p: is missing"},
         {AssetRef<LevelDataSO>(), "Level Data is null"},
     };
