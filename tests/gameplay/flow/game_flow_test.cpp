@@ -1,9 +1,9 @@
 #include "gameplay/flow/game_controller.h"
 
 #include "core/config/game_config.h"
-#include "gameplay/level/level_config.h"
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"
+#include "gameplay/level/level_config.h"
 #include "gameplay/level/level_test.h"
 #include "support/harness/bot/autoplay.h"
 
