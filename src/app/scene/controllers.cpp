@@ -16,16 +16,18 @@
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
+#include "tools/testers/cheat_code_controller.h"
+#include "tools/testers/test_controller.h"
 
 namespace Vexlo
 {
 namespace
 {
 
-template <class T>
-T& AddController(SceneObject& dispatcher)
+template <class T, class... Args>
+T& AddController(SceneObject& dispatcher, Args... args)
 {
-    return dispatcher.CreateChild(TypeName(typeid(T))).Add<T>();
+    return dispatcher.CreateChild(TypeName(typeid(T))).Add<T>(args...);
 }
 
 } // namespace
@@ -56,6 +58,9 @@ void BuildControllers()
     // Progression and the shop.
 
     // Advertising, notifications and the testers' entries.
+    AddController<CheatCodeController>(dispatcher);
+    if (Platform::Application::isEditor())
+        AddController<TestController>(dispatcher, StartGame);
 
     dispatcher.Add<EventController>();
 }

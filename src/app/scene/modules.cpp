@@ -2,6 +2,7 @@
 
 #include "core/modules/module_controller.h"
 #include "engine/scene/scene.h"
+#include "tools/sheets/google_sheet_to_csv.h"
 
 namespace Vexlo
 {
@@ -10,7 +11,8 @@ void BuildModules()
 {
     SceneObject& host = Scene::Create("ModuleController");
     host.Add<ModuleController>();
-    host.CreateChild("CheatCode").Add<CheatCode>();
+    BuildCheatCode(host);
+    host.CreateChild("GoogleSheetToCSV").Add<GoogleSheetToCSV>();
 }
 
 } // namespace Vexlo

@@ -15,6 +15,7 @@
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "ui/settings/rating_config.h"
+#include "tools/testers/gameplay_debug_config.h"
 
 namespace Vexlo
 {
@@ -47,6 +48,7 @@ GameConfig GameConfig::Load()
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
+    config.gameplayDebugConfig = LoadAsset<GameplayDebugConfig>(GameplayDebugConfig::kAssetName);
     config.prefabConfig = PrefabConfig{.xpVFX = XpVFXTemplate(),
                                        .levelObjectiveVfx = LevelObjectiveVfxTemplate(),
                                        .itemDirectorUI = ItemDirectorTemplate()};

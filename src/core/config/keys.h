@@ -21,8 +21,11 @@ struct Keys
     std::string attributionTokenAndroid;
     std::string attributionTokenIos;
 
+    std::string sheetRelayToken;
+    int testersCodeNumber = 0; // The testers' code of the day is worked out from it: see docs/testing.md.
+
     RECORD(Keys, entryNamePassPhrase, cipherPassPhrase, derivationSalt, supportFileKey, attributionTokenAndroid,
-           attributionTokenIos)
+           attributionTokenIos, sheetRelayToken, testersCodeNumber)
 
     void Validate() const;
 };

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/run_state.h"
 #include "platform/settings/settings_store.h"
+#include "tools/sheets/google_sheet_to_csv.h"
 
 namespace Vexlo
 {
@@ -17,6 +18,7 @@ struct Modules
 {
     Ref<ModuleController> host;
     Ref<CheatCode> cheatCode;
+    Ref<GoogleSheetToCSV> googleSheetToCsv;
 };
 
 Modules& modules()
@@ -36,6 +38,11 @@ CheatCode& ModuleController::cheatCode()
     return *modules().cheatCode;
 }
 
+GoogleSheetToCSV& ModuleController::googleSheetToCsv()
+{
+    return *modules().googleSheetToCsv;
+}
+
 void ModuleController::OnCreate()
 {
     if (instance())
@@ -48,6 +55,7 @@ void ModuleController::OnCreate()
     modules().host = this;
     Scene::KeepAcrossLoads(object());
     modules().cheatCode = object().GetInChildren<CheatCode>(Search::IncludeInactive);
+    modules().googleSheetToCsv = object().GetInChildren<GoogleSheetToCSV>(Search::IncludeInactive);
     InitConstParam();
 }
 

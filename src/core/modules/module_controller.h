@@ -6,6 +6,8 @@
 namespace Vexlo
 {
 
+class GoogleSheetToCSV;
+
 // The one long-lived host of the reusable modules, which sit on the objects below it. It also sets the frame rate
 // and the log filter. It does not wait for consent, as the dispatcher does not drive it.
 class ModuleController : public Component
@@ -16,8 +18,9 @@ public:
 
     // Null before the first host has been created.
     static ModuleController* instance();
-    // Throws when the host has no such module.
+    // These throw when the host has no such module.
     static CheatCode& cheatCode();
+    static GoogleSheetToCSV& googleSheetToCsv();
 
     static void InitConstParam();
 

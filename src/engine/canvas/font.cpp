@@ -1,5 +1,7 @@
 #include "engine/canvas/font.h"
 
+#include "engine/canvas/font_files.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -15,8 +17,6 @@ namespace Engine
 namespace
 {
 
-constexpr const char* kMainFace = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* kFallbackFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Ems added to every stem: even the face's boldest cut is too light for a toy-like look.
 constexpr float kRegularWeight = 0.04f;

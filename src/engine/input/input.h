@@ -17,6 +17,7 @@ enum class Key
     Backspace,
     Enter,
     Escape,
+    Space,
 };
 
 // The finger and the keyboard as they are in this frame. Positions are in pixels from the bottom left.

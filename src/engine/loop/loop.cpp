@@ -1,6 +1,7 @@
 #include "engine/loop/loop.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/physics/physics_scene.h"
@@ -58,6 +59,7 @@ void RunFrame(float realSeconds)
     scene.RunPhase(Hook::LateUpdate);
     CanvasSystem::UpdateLayouts();
     scene.RunPhase(Hook::Gui);
+    Gui::EndPass();
     Scheduler::Get().ResumeDue(Scheduler::Moment::EndOfFrame);
     scene.EndFrame();
 }

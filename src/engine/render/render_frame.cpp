@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/gui/gui.h"
 #include "engine/loop/time.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
@@ -31,6 +32,7 @@ void RenderFrame::Collect()
         Platform::Log::Guarded([&] { drawable->Draw(*this); });
     DebugLines::Draw(*this);
     AddOverlay(CanvasSystem::Draw());
+    AddOverlay(Gui::Draw(), std::numeric_limits<int>::max());
     SortNearestFirst();
 }
 

@@ -13,6 +13,14 @@ namespace
 
 using Command = void (*)(Harness& game, const ScriptLine& line);
 
+void Cheat(Harness& game, const ScriptLine& line)
+{
+    std::vector<std::string> values;
+    for (int i = 1; i < line.argumentCount(); ++i)
+        values.push_back(line.Word(i));
+    game.Cheat(line.Word(0), values);
+}
+
 void Until(Harness& game, const ScriptLine& line)
 {
     game.Until(line.Word(0), line.argumentCount() > 1 ? line.Number(1) : Harness::kDefaultPatience);
@@ -36,6 +44,7 @@ void PrintState(Harness&, const ScriptLine&)
 // clang-format off
 const std::map<std::string_view, Command> kCommands = {
     {"autoplay", [](auto& game, auto&)    { Autoplay(game); }},
+    {"cheat",  Cheat},
     {"clock",  [](auto& game, auto& line) { game.MoveClock(line.Number(0)); }},
     {"drag",   [](auto& game, auto& line) { game.Drag({line.Number(0), line.Number(1)}, line.Number(2)); }},
     {"kill",   [](auto& game, auto&)      { game.Kill(); }},

@@ -79,6 +79,9 @@ public:
     void Touch(const Vec2& pixel, bool isHeld);
 
     void Type(std::string_view text);
+    // Uses the testers' entry with that label, or with that label before its ": state". The values go into its input
+    // fields; for a drop-down, the one value is an option's text or its index.
+    void Cheat(std::string_view label, const std::vector<std::string>& values = {});
     void Shot(const std::filesystem::path& file);
 
     // While the game is paused, waiting moves only the clocks.

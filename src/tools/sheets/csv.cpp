@@ -1,0 +1,89 @@
+#include "tools/sheets/csv.h"
+
+#include <algorithm>
+
+namespace Vexlo
+{
+namespace
+{
+
+// Drops the quotes, and masks the separators that they protected.
+std::string CleanReturnInCsvTexts(std::string_view text)
+{
+    std::string clean;
+    bool isQuoted = false;
+    for (const char c : ReplaceAll(text, "\"\"", "'"))
+    {
+        if (c == '"')
+            isQuoted = !isQuoted;
+        else if (isQuoted && (c == '\n' || c == ','))
+            clean += c == ',' ? "<c>" : "<br>";
+        // Left in, the other half of a quoted line break would still end the row.
+        else if (!isQuoted || c != '\r')
+            clean += c;
+    }
+    return clean;
+}
+
+std::string DecodeSpecialCharsFromCSV(std::string_view cell)
+{
+    return ReplaceAll(ReplaceAll(ReplaceAll(cell, "\\", ""), "<br>", "\n"), "<c>", ",");
+}
+
+// A carriage return and a line feed in either order are one break.
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\r' && text[i] != '\n')
+            lines.back() += text[i];
+        else
+            lines.emplace_back();
+        if (text.substr(i, 2) == "\r\n" || text.substr(i, 2) == "\n\r")
+            ++i;
+    }
+    return lines;
+}
+
+} // namespace
+
+SheetRows ParseCSV(std::string_view text, bool skipFirstLine)
+{
+    SheetRows rows;
+    for (const std::string& line : SplitLines(CleanReturnInCsvTexts(text)))
+    {
+        std::vector<std::string>& cells = rows.emplace_back(SplitAtAny(line, ","));
+        cells.resize(std::min(cells.size(), rows.front().size()));
+        std::ranges::transform(cells, cells.begin(), DecodeSpecialCharsFromCSV);
+    }
+    if (skipFirstLine)
+        rows.erase(rows.begin());
+    return rows;
+}
+
+std::vector<std::string> SplitAtAny(std::string_view text, std::string_view separators)
+{
+    std::vector<std::string> pieces(1);
+    for (const char c : text)
+    {
+        if (separators.find(c) == std::string_view::npos)
+            pieces.back() += c;
+        else
+            pieces.emplace_back();
+    }
+    return pieces;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view wanted, std::string_view replacement)
+{
+    std::string result;
+    for (size_t at = 0; !wanted.empty() && (at = text.find(wanted)) != std::string_view::npos;)
+    {
+        result.append(text.substr(0, at)).append(replacement);
+        text.remove_prefix(at + wanted.size());
+    }
+    return result.append(text);
+}
+
+} // namespace Vexlo
