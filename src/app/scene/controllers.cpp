@@ -12,12 +12,12 @@
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "tools/testers/cheat_code_controller.h"
+#include "tools/testers/test_controller.h"
 #include "ui/loading/firebase_remote_controller.h"
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "tools/testers/cheat_code_controller.h"
-#include "tools/testers/test_controller.h"
 
 namespace Vexlo
 {

@@ -4,10 +4,10 @@
 #include "engine/scene/scene.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/ground/ground_layout.h"
-#include "gameplay/level/level_controller.h"
-#include "tools/testers/ground_checker.h"
-#include "tools/testers/debug_console.h"
 #include "gameplay/hole/game_layers.h"
+#include "gameplay/level/level_controller.h"
+#include "tools/testers/debug_console.h"
+#include "tools/testers/ground_checker.h"
 
 namespace Vexlo
 {

@@ -14,8 +14,8 @@
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
-#include "ui/settings/rating_config.h"
 #include "tools/testers/gameplay_debug_config.h"
+#include "ui/settings/rating_config.h"
 
 namespace Vexlo
 {

@@ -38,7 +38,7 @@ void Keys::Validate() const
     Require(supportFileKey.size() == 32 && std::ranges::all_of(supportFileKey, IsPrintable), "supportFileKey",
             "must be 32 printable ASCII characters");
     Require(testersCodeNumber % 2 == 1 && testersCodeNumber % 5 != 0, "testersCodeNumber",
- "must be positive and end in 1, 3, 7 or 9, so that each day has its own code");
+            "must be positive and end in 1, 3, 7 or 9, so that each day has its own code");
 }
 
 const Keys& keys()

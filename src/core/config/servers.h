@@ -20,7 +20,8 @@ struct Servers
     std::string testersSheetUrl;    // The sheet that lists the testers' advertising ids.
     std::string testSheetUrl;       // Any sheet, for trying the relay.
 
-    RECORD(Servers, helperHost, analyticsHost, locationUrl, remoteConfigSource, sheetRelayHost, spreadsheetHost, testersSheetUrl, testSheetUrl)
+    RECORD(Servers, helperHost, analyticsHost, locationUrl, remoteConfigSource, sheetRelayHost, spreadsheetHost,
+           testersSheetUrl, testSheetUrl)
 };
 
 // Read on first use. Changes last for this run.

@@ -63,7 +63,8 @@ void CheatCode::GetIDFAList()
 {
     if (Platform::Application::isEditor())
         return;
-    const std::string text = Platform::Assets::Exists(kLocalAllowList) ? Platform::Assets::ReadText(kLocalAllowList) : "";
+    const std::string text =
+        Platform::Assets::Exists(kLocalAllowList) ? Platform::Assets::ReadText(kLocalAllowList) : "";
     m_IDFAList = FromJsonText<std::vector<std::string>>(text).value_or(std::vector<std::string>());
     m_IsFinishedGetIDFA = true;
 }
@@ -130,7 +131,8 @@ void CheatCode::Open()
         services().RequestUserIdfa();
     if (!IsTrusted())
         LookUpDevice();
-    SetCheatCodeState(IsTrusted() || m_IsCheatIDFA ? ShowCheatCodeState::ShowCheatCode : ShowCheatCodeState::ShowPasswordInput);
+    SetCheatCodeState(IsTrusted() || m_IsCheatIDFA ? ShowCheatCodeState::ShowCheatCode
+                                                   : ShowCheatCodeState::ShowPasswordInput);
 }
 
 void CheatCode::LookUpDevice()

@@ -93,7 +93,8 @@ void CheatCode::AddResetAndFaultEntries()
     AddCheatCodeButton("RESET Player Data!!!!!", {this, ResetPlayerData});
     AddCheatCodeButtonWithDropdown("Force Crash!!!!!", {this, ForceCrash},
                                    {Platform::kCrashKindNames.begin(), Platform::kCrashKindNames.end()});
-    AddCheatCodeButtonWithDropdown("Create Exception!!!!!", {this, CreateException}, EnumNames<CheatCodeExceptionType>());
+    AddCheatCodeButtonWithDropdown("Create Exception!!!!!", {this, CreateException},
+                                   EnumNames<CheatCodeExceptionType>());
     AddCheatCodeButton("RESET Player Data but same AB test", {this, ResetPlayerDataWithoutChangeAb});
 }
 
@@ -148,7 +149,9 @@ void CheatCode::AddTestButton()
             Log::Info("{}", input.value);
     };
     const auto logChoice = [](CheatCodeParam& entry) { Log::Info("{}", entry.dropdownParam.value); };
-    const auto addButton = [this] { AddCheatCode(CheatCodeType::Button, fmt::format("Add Time: {:.2f}", Time::time())); };
+    const auto addButton = [this] {
+        AddCheatCode(CheatCodeType::Button, fmt::format("Add Time: {:.2f}", Time::time()));
+    };
 
     std::vector<std::string> options;
     for (int number = 1; number <= 11; ++number)

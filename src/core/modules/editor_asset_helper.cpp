@@ -14,7 +14,8 @@ Platform::HttpRequest GetWebRequestCsvFromAuthUrl(const std::string& sheetUrl)
 {
     const Engine::Json body =
         Engine::Json::Object{{"token", keys().sheetRelayToken}, {"sheetUrl", sheetUrl}, {"format", "jsonarray"}};
-    return Platform::HttpRequest::PostJson(Platform::JoinUrl(servers().sheetRelayHost, "/google-middle-man"), body.Dump());
+    return Platform::HttpRequest::PostJson(Platform::JoinUrl(servers().sheetRelayHost, "/google-middle-man"),
+                                           body.Dump());
 }
 
 void SetDirtyAndSave(std::string_view assetName, const Engine::Json& asset)

@@ -20,7 +20,10 @@ struct OnlineList
     std::optional<std::vector<std::string>> cachedListIdfa;
     bool isFetchOnlineSheet = false;
 
-    bool Holds(const std::string& idfa) const { return cachedListIdfa && std::ranges::count(*cachedListIdfa, idfa) > 0; }
+    bool Holds(const std::string& idfa) const
+    {
+        return cachedListIdfa && std::ranges::count(*cachedListIdfa, idfa) > 0;
+    }
 };
 
 OnlineList& list()

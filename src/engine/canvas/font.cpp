@@ -17,7 +17,6 @@ namespace Engine
 namespace
 {
 
-
 // Ems added to every stem: even the face's boldest cut is too light for a toy-like look.
 constexpr float kRegularWeight = 0.04f;
 constexpr float kBoldWeight = 0.062f;

@@ -36,19 +36,22 @@ std::string IdOf(const Box& box)
 ImVec2 Measure(std::string_view text, float size, float wrapWidth = 0.f)
 {
     Context::Get().BeginPass();
-    return text.empty() ? ImVec2() : ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, wrapWidth, text.begin(), text.end());
+    return text.empty() ? ImVec2()
+                        : ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, wrapWidth, text.begin(), text.end());
 }
 
 void DrawText(const ImVec2& at, std::string_view text, const TextStyle& style, float wrapWidth = 0.f)
 {
     if (!text.empty())
-        ImGui::GetWindowDrawList()->AddText(nullptr, style.size, at, ToImGui(style.color), text.begin(), text.end(), wrapWidth);
+        ImGui::GetWindowDrawList()->AddText(nullptr, style.size, at, ToImGui(style.color), text.begin(), text.end(),
+                                            wrapWidth);
 }
 
 void DrawBox(const Box& box, const Color& color, float rounding)
 {
     const ImVec2 corner = MoveTo(box);
-    ImGui::GetWindowDrawList()->AddRectFilled(corner, {corner.x + box.width, corner.y + box.height}, ToImGui(color), rounding);
+    ImGui::GetWindowDrawList()->AddRectFilled(corner, {corner.x + box.width, corner.y + box.height}, ToImGui(color),
+                                              rounding);
 }
 
 void RememberLastWidget(std::string_view name)

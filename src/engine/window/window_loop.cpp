@@ -20,7 +20,7 @@ constexpr int kPausedWaitMs = 250;
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down},      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}, {SDLK_SPACE, Key::Space},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},       {SDLK_SPACE, Key::Space},
 };
 
 class WindowLoop

@@ -115,7 +115,8 @@ void GoogleSheetToCSV::DownLoadCsv(std::string_view url, bool skipFirstLine, OnR
 void GoogleSheetToCSV::DownLoadCsv(std::string_view docId, std::string_view sheetId, bool skipFirstLine,
                                    OnRows onComplete, OnError onError)
 {
-    StartRoutine(DownloadCsvCoroutine(ParseGoogleSheetUrl(docId, sheetId), skipFirstLine, std::move(onComplete), std::move(onError)));
+    StartRoutine(DownloadCsvCoroutine(ParseGoogleSheetUrl(docId, sheetId), skipFirstLine, std::move(onComplete),
+                                      std::move(onError)));
 }
 
 Routine GoogleSheetToCSV::DownloadCsvCoroutine(std::string url, bool skipFirstLine, OnRows onComplete, OnError onError)

@@ -28,9 +28,11 @@ public:
     static std::string ParseGoogleSheetUrl(std::string_view url);
 
     void DownLoadCsv(std::string_view url, bool skipFirstLine, OnRows onComplete, OnError onError);
-    void DownLoadCsv(std::string_view docId, std::string_view sheetId, bool skipFirstLine, OnRows onComplete, OnError onError);
+    void DownLoadCsv(std::string_view docId, std::string_view sheetId, bool skipFirstLine, OnRows onComplete,
+                     OnError onError);
     // The same for a command-line tool, which has no frames: it blocks until the relay has answered.
-    static void DownLoadCsvAndWait(std::string_view url, bool skipFirstLine, const OnRows& onComplete, const OnError& onError);
+    static void DownLoadCsvAndWait(std::string_view url, bool skipFirstLine, const OnRows& onComplete,
+                                   const OnError& onError);
 
     // Logs the cells of the test sheet.
     void TestDownloadFromUrl();

@@ -101,7 +101,9 @@ template <Record Row>
 void ParseGoogleDocToConfigAsset(std::string_view docUrl, std::string_view assetName, std::vector<Row>& listToParse,
                                  const std::function<void(bool)>& onLoadComplete = {})
 {
-    const auto import = [&](const SheetRows& rows) { ParseCSVToConfigAsset(rows, assetName, listToParse, onLoadComplete); };
+    const auto import = [&](const SheetRows& rows) {
+        ParseCSVToConfigAsset(rows, assetName, listToParse, onLoadComplete);
+    };
     DownLoadCsvEditor(docUrl, false, import, {});
 }
 

@@ -21,7 +21,8 @@ bool StaysInside(fs::path folder, const fs::path& name)
     return true;
 }
 
-void WriteEntry(const Platform::ZipArchive& archive, const Platform::ZipEntry& entry, const fs::path& path, size_t bufferSize)
+void WriteEntry(const Platform::ZipArchive& archive, const Platform::ZipEntry& entry, const fs::path& path,
+                size_t bufferSize)
 {
     fs::create_directories(path.parent_path());
     if (entry.isDirectory())

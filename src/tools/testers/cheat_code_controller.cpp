@@ -28,7 +28,8 @@ namespace Vexlo
 namespace
 {
 
-const std::vector<std::string> levelDebugList = {"Level Debug 1", "Level Debug 2", "Level Debug 3", "Level Debug 4", "Level Debug 5"};
+const std::vector<std::string> levelDebugList = {"Level Debug 1", "Level Debug 2", "Level Debug 3", "Level Debug 4",
+                                                 "Level Debug 5"};
 // Each option but the last, which takes the rest, stands for this many items or levels.
 constexpr int kRangeLength = 100;
 // Ten years: a countdown stays far inside the calendar.
@@ -86,7 +87,8 @@ void SetLevel(CheatCodeParam& entry)
 
 void SetTimer(CheatCodeParam& entry)
 {
-    Ref(Scene::Find<GameplayTimer>(Search::IncludeInactive))->CheatTime(static_cast<float>(InputBetween(entry, 0, 86'400)));
+    Ref(Scene::Find<GameplayTimer>(Search::IncludeInactive))
+        ->CheatTime(static_cast<float>(InputBetween(entry, 0, 86'400)));
 }
 
 void LogLives()
@@ -193,9 +195,8 @@ void CheatCodeController::AddLevelEntries()
 
 void CheatCodeController::AddGameEntries()
 {
-    ModuleController::cheatCode().AddCheatCodeFromObject("Game", Pool::Share<Game>(), [] {
-        EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
-    });
+    ModuleController::cheatCode().AddCheatCodeFromObject(
+        "Game", Pool::Share<Game>(), [] { EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST); });
 }
 
 void CheatCodeController::ReportPanelState()

@@ -7,7 +7,11 @@ namespace Vexlo
 
 // Fills the testers' panel with the game's own entries and reports its use. In the editor the arrow keys step
 // through the levels.
-class CheatCodeController : public Controller, public IEventListener, public IEventAwake, public IEventStart, public IEventUpdate
+class CheatCodeController : public Controller,
+                            public IEventListener,
+                            public IEventAwake,
+                            public IEventStart,
+                            public IEventUpdate
 {
 public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;

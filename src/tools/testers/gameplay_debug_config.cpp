@@ -51,12 +51,14 @@ void GameplayDebugConfig::SpawnDebugObject(int start, int end, SceneObject& hold
     LevelHelper::SpawnAllItem(grid, holder, game().itemVersion);
 }
 
-void GameplayDebugConfig::GetItemDefinitionsInLevelConfig(const LevelConfig& levels, const GameplayItemPrefabConfig& items)
+void GameplayDebugConfig::GetItemDefinitionsInLevelConfig(const LevelConfig& levels,
+                                                          const GameplayItemPrefabConfig& items)
 {
     itemDefinitionsInLevelConfig = UsedIds(levels, items.listItemDefinition);
 }
 
-void GameplayDebugConfig::GetItemDefinitionsInLevelConfigReskin(const LevelConfig& levels, const GameplayItemPrefabConfig& items)
+void GameplayDebugConfig::GetItemDefinitionsInLevelConfigReskin(const LevelConfig& levels,
+                                                                const GameplayItemPrefabConfig& items)
 {
     itemDefinitionsReskinInLevelConfig = UsedIds(levels, items.listItemDefinitionReskin);
 }

@@ -52,7 +52,8 @@ void StartLevel(int level)
 void GroundChecker::OnCreate()
 {
     Pool::Set(this);
-    EventDispatcher::RegisterListener(this, EventList::GamePlay::ON_LEVEL_DEBUG_LOADED, &GroundChecker::OnLevelDebugLoaded);
+    EventDispatcher::RegisterListener(this, EventList::GamePlay::ON_LEVEL_DEBUG_LOADED,
+                                      &GroundChecker::OnLevelDebugLoaded);
 }
 
 void GroundChecker::OnLevelDebugLoaded()

@@ -6,7 +6,11 @@ namespace Vexlo
 {
 
 // For developers: the Space key loads the scene again.
-class TestController : public Controller, public IEventListener, public IEventAwake, public IEventStart, public IEventUpdate
+class TestController : public Controller,
+                       public IEventListener,
+                       public IEventAwake,
+                       public IEventStart,
+                       public IEventUpdate
 {
 public:
     explicit TestController(std::function<void()> buildScene) : m_BuildScene(std::move(buildScene)) {}

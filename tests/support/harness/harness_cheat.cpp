@@ -21,7 +21,8 @@ CheatCode::Entry FindEntry(std::string_view label)
 void Choose(DropdownParam& dropdown, const std::string& value)
 {
     const auto named = std::ranges::find(dropdown.options, value);
-    const auto index = named != dropdown.options.end() ? named - dropdown.options.begin() : TryParse<int>(value).value_or(-1);
+    const auto index =
+        named != dropdown.options.end() ? named - dropdown.options.begin() : TryParse<int>(value).value_or(-1);
     if (index < 0 || index >= std::ssize(dropdown.options))
         throw HarnessError(fmt::format("{} is none of: {}", value, fmt::join(dropdown.options, ", ")));
     dropdown.value = static_cast<int>(index);

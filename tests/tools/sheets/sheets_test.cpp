@@ -32,7 +32,8 @@ constexpr const char* kSheet = "https://sheets.example/spreadsheets/d/DOC/edit#g
 
 TEST(Csv, QuotesProtectSeparatorsAndRowsAreCutToTheHeader)
 {
-    EXPECT_EQ(ParseCSV("a,b\r\n\"x, \"\"y\"\"\r\nz\",\\2,extra\n\rlast", true), (SheetRows{{"x, 'y'\nz", "2"}, {"last"}}));
+    EXPECT_EQ(ParseCSV("a,b\r\n\"x, \"\"y\"\"\r\nz\",\\2,extra\n\rlast", true),
+              (SheetRows{{"x, 'y'\nz", "2"}, {"last"}}));
     EXPECT_EQ(ParseCSV("", true), SheetRows());
 }
 
@@ -48,15 +49,17 @@ TEST(SheetAddress, TheSheetIdIsLostBehindAQuery)
 TEST(SheetImport, ColumnsFindTheirFieldsAndBlankRowsAreDropped)
 {
     std::vector<Snack> snacks(1);
-    GoogleSheetUtility::ParseCSVToConfigAsset({{"Item Name (text)", "PRICE", "is new", "taste", "sizes", "sizes", "note"},
-                                               {"bun", "3", "False", "very sweet", "1", "2"},
-                                               {"", " ", "", "", "", "", "only a note"},
-                                               {"pie", "", "x"}},
-                                              "snacks", snacks);
+    GoogleSheetUtility::ParseCSVToConfigAsset(
+        {{"Item Name (text)", "PRICE", "is new", "taste", "sizes", "sizes", "note"},
+         {"bun", "3", "False", "very sweet", "1", "2"},
+         {"", " ", "", "", "", "", "only a note"},
+         {"pie", "", "x"}},
+        "snacks", snacks);
     EXPECT_EQ(ToJsonText(snacks), R"([{"itemName":"bun","price":3,"isNew":false,"taste":1,"sizes":[1,2]},)"
                                   R"({"itemName":"pie","price":0,"isNew":true,"taste":0,"sizes":[0,0]}])");
 
-    EXPECT_THROW(GoogleSheetUtility::ParseCSVToConfigAsset({{"price"}, {"1"}, {"dear"}}, "snacks", snacks), std::invalid_argument);
+    EXPECT_THROW(GoogleSheetUtility::ParseCSVToConfigAsset({{"price"}, {"1"}, {"dear"}}, "snacks", snacks),
+                 std::invalid_argument);
     EXPECT_EQ(snacks.size(), 2u);
 }
 
@@ -85,7 +88,8 @@ TEST_F(SheetDownloadTest, EveryReplyEndsInRowsOrInOneError)
         Wait(0.1f);
         EXPECT_THAT(heard, testing::ElementsAre(testing::StartsWith(expected))) << reply;
     }
-    EXPECT_THAT(relay.Requests().at(0).body, testing::HasSubstr("https://sheets.example/spreadsheets/d/DOC/export?format=csv&gid=42"));
+    EXPECT_THAT(relay.Requests().at(0).body,
+                testing::HasSubstr("https://sheets.example/spreadsheets/d/DOC/export?format=csv&gid=42"));
 }
 
 TEST_F(SheetDownloadTest, AnImportWorksOnlyInTheEditor)
