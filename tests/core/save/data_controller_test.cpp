@@ -97,7 +97,7 @@ TEST_F(Saving, TestersResetsAreNotUndoneByTheSaveAtQuit)
         playerData().level = 9;
         services().DataNormal().SetInt("group", 2);
         dataController().SaveData();
-        (ModuleController::cheatCode().*reset)();
+        reset();
 
         Restart();
         EXPECT_EQ(playerData().level, 1);
