@@ -17,6 +17,8 @@ namespace
 
 // The share of the picture that the home screen leaves free for the level.
 const Rect kHomeViewport{{0.06f, 0.3f}, {0.94f, 0.8f}};
+// World units that the island's border adds round the tiles.
+constexpr float kBorderWidth = 1.f;
 
 } // namespace
 
@@ -36,7 +38,7 @@ void GamePlayGroup::SetNewLevel(int level)
     m_CurrentLevelController = levelController;
     levelController->LoadLevel(level);
     if (levelController->isLoaded())
-        homeCamera->Frame(levelController->groundBounds(), kHomeViewport);
+        homeCamera->Frame(levelController->groundBounds().Grown(kBorderWidth), kHomeViewport);
 }
 
 void GamePlayGroup::ClearCurrentLevel()
