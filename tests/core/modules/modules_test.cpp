@@ -2,26 +2,27 @@
 #include "core/modules/module_controller.h"
 #include "engine/engine_test.h"
 #include "platform/settings/settings_store.h"
+#include "support/fixtures/game_test.h"
 
 namespace Vexlo
 {
 namespace
 {
 
+CheatCode& AddHost()
+{
+    CheatCode* panel = nullptr;
+    Scene::Build([&] {
+        SceneObject& host = Scene::Create("host");
+        host.Add<ModuleController>();
+        panel = &host.CreateChild("panel").Add<CheatCode>();
+    });
+    return *panel;
+}
+
 class ModulesTest : public EngineTest, public Trackable
 {
 protected:
-    static CheatCode& AddHost()
-    {
-        CheatCode* panel = nullptr;
-        Scene::Build([&] {
-            SceneObject& host = Scene::Create("host");
-            host.Add<ModuleController>();
-            panel = &host.CreateChild("panel").Add<CheatCode>();
-        });
-        return *panel;
-    }
-
     void Use(std::string_view label, std::optional<std::string> typed = {})
     {
         const CheatCode::Entry entry = panel.GetCheatCodeParam(label);
@@ -34,12 +35,16 @@ protected:
     CheatCode& panel = AddHost();
 };
 
-TEST_F(ModulesTest, SecondHostGoesAway)
+using ModuleHost = GameTest;
+
+TEST_F(ModuleHost, SecondHostGoesAway)
 {
+    Start();
+    const CheatCode& first = ModuleController::cheatCode();
     const Ref<CheatCode> second = AddHost();
-    RunFrames(1);
+    Frame();
     EXPECT_FALSE(second);
-    EXPECT_EQ(&ModuleController::cheatCode(), &panel);
+    EXPECT_EQ(&ModuleController::cheatCode(), &first);
 }
 
 TEST_F(ModulesTest, PhoneLogsOnlyWarningsUnlessSwitched)
