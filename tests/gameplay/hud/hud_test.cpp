@@ -1,0 +1,154 @@
+#include "core/config/game.h"
+#include "core/config/game_config.h"
+#include "core/events/event_dispatcher.h"
+#include "core/screens/ui_group.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "gameplay/config/game_play_config.h"
+#include "gameplay/flow/game_play_group.h"
+#include "gameplay/helpers/base_item_director_ui.h"
+#include "gameplay/helpers/helper_events.h"
+#include "gameplay/hole/hole.h"
+#include "gameplay/hud/group_level_objectives.h"
+#include "gameplay/hud/xp_vfx.h"
+#include "gameplay/items/base_item.h"
+#include "gameplay/items/collect_item_data.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/timer/gameplay_timer.h"
+#include "progression/rewards/progress_reward_helper.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
+#include "support/fixtures/game_test.h"
+#include "support/harness/bot/autoplay.h"
+#include "ui/in_game/screen_in_game.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+class Hud : public GameTest
+{
+protected:
+    Hud()
+    {
+        Start();
+        StartLevel(*this, 2);
+        Wait(2.f);
+    }
+
+    static LevelController& Level() { return *gamePlay().levelController; }
+    static GroupLevelObjectives& Bar() { return *ui().ScreenInGame().groupLevelObjectives; }
+    static Vec3 HolePosition() { return Level().GetHolePlayer().object().position(); }
+
+    static void Swallow(const std::string& id, int xp = 0, const Vec3& position = {})
+    {
+        EventDispatcher::RaiseEvent(EventList::GamePlay::COLLECT_ITEM, CollectItemData{id, 1, position, xp});
+    }
+
+    static std::string CountOf(std::string_view id) { return Bar().GetLevelObjectiveUI(id)->txtNumber->text(); }
+};
+
+TEST_F(Hud, ACountDropsAsEachIconLandsAndAFinishedSlotLeaves)
+{
+    ASSERT_GT(Level().GetLevelData().levelObjectives.size(), 1u);
+    const LevelObjective goal = Level().GetLevelData().levelObjectives[0];
+    const LevelObjectiveUI& slot = *Bar().GetLevelObjectiveUI(goal.itemId);
+    Swallow(goal.itemId);
+    Wait(0.5f);
+    for (int i = 1; i < goal.number; ++i)
+        Swallow(goal.itemId);
+    EXPECT_EQ(CountOf(goal.itemId), std::to_string(goal.number));
+    Wait(0.6f);
+    EXPECT_EQ(CountOf(goal.itemId), std::to_string(goal.number - 1));
+    Wait(2.f);
+    EXPECT_TRUE(slot.imgCheckComplete->object().activeInHierarchy());
+    Wait(0.3f);
+    EXPECT_FALSE(slot.object().activeSelf());
+
+    StartLevel(*this, 2);
+    EXPECT_TRUE(slot.txtNumber->object().activeInHierarchy());
+    EXPECT_EQ(slot.pivot->localScale(), Vec3(1.f));
+}
+
+TEST_F(Hud, AnIconInTheAirDoesNotLandInTheNextLevel)
+{
+    const LevelObjective goal = Level().GetLevelData().levelObjectives[0];
+    Swallow(goal.itemId);
+    StartLevel(*this, 2);
+    Wait(1.5f);
+    EXPECT_EQ(CountOf(goal.itemId), std::to_string(goal.number));
+}
+
+TEST_F(Hud, CoinsAndTreasuresCountUpAndACoinLevelHasNoTreasureSlot)
+{
+    game().enableTreasureHunt = true;
+    config().treasureHuntProgressConfig->unlockLevel = 1;
+    const std::string treasure = ProgressRewardHelper::GetCurrentSpecialObjectIdInString();
+    StartLevel(*this, 2);
+    Swallow(treasure);
+    EXPECT_EQ(CountOf(treasure), "1");
+    EXPECT_TRUE(Bar().GetLevelObjectiveUI(treasure)->GetSprite());
+
+    Bar().DisposeAll();
+    Bar().LoadObjectiveData({{"coin", 7}}, LevelType::Coin);
+    EXPECT_FALSE(Sight::IsShown("specialObjectiveUI"));
+    EXPECT_EQ(CountOf("Coin"), "0");
+    Swallow("coin_small");
+    EXPECT_EQ(CountOf("Coin"), std::to_string(CollectItemData{"coin_small", 1}.GetCoinValue()));
+}
+
+TEST_F(Hud, ExperienceRisesFromWhereTheItemFell)
+{
+    const Vec3 place = HolePosition() + Vec3(3.f, 0.f, 4.f);
+    Swallow("pebble", 0, place);
+    EXPECT_FALSE(Scene::Find<XpVFX>());
+
+    Swallow("pebble", 3, place);
+    const Ref<XpVFX> text = Scene::Find<XpVFX>();
+    const Vec2 pixel = gamePlay().mainCamera->WorldToScreenPoint(place);
+    EXPECT_EQ(text->textUI->text(), "+3");
+    EXPECT_LT(glm::distance(text->rectTransform->LocalToScreen({}), pixel), 28.f);
+    Wait(1.f);
+    EXPECT_FALSE(text);
+}
+
+TEST_F(Hud, TheEdgeGlowsForTheLastTenSeconds)
+{
+    GameplayTimer& timer = *ui().ScreenInGame().gameplayTimer;
+    timer.StartTimer();
+    timer.CheatTime(10.3f);
+    Wait(0.2f);
+    EXPECT_FALSE(Sight::IsShown("groupDangerous"));
+    Wait(0.2f);
+    EXPECT_TRUE(Sight::IsShown("groupDangerous"));
+}
+
+TEST_F(Hud, CompassArrowsSitAtTheEdgeOfEveryWindowAndTheNextItemTakesAFreedPlace)
+{
+    config().gamePlayConfig->maxNumberDirectorUI = 1;
+    const LevelController::Items items(Level().GetAllItems().begin(), Level().GetAllItems().begin() + 2);
+    items[0]->object().SetPosition(HolePosition() + Vec3(60.f, 0.f, 0.f));
+    items[1]->object().SetPosition(HolePosition() + Vec3(-60.f, 0.f, 60.f));
+    EventDispatcher::RaiseEvent(EventList::GamePlay::TURN_ON_COMPASS_DIRECTOR,
+                                TurnOnCompassDirector{Level().GetHolePlayer().object(), items});
+
+    for (const Vec2Int& window : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(1536, 2048)})
+    {
+        Screen::SetSize(window);
+        Frame();
+        const auto pointers = Scene::FindAll<BaseItemDirectorUI>();
+        ASSERT_EQ(pointers.size(), 1u);
+        const float gap = 1.f - pointers[0]->rectTransform->screenRect().max.x / window.x;
+        EXPECT_THAT(gap, testing::AllOf(testing::Gt(0.03f), testing::Lt(0.05f)));
+    }
+
+    items[0]->SetActive(false);
+    Frame();
+    const SceneObject& arrow = Scene::Find<BaseItemDirectorUI>()->object();
+    EXPECT_LT(arrow.position().x, 0.f);
+    EXPECT_GT(arrow.position().y, 0.f);
+    EXPECT_NEAR(arrow.localEulerAngles().z, 45.f, 1.f);
+}
+
+} // namespace
+} // namespace Vexlo
