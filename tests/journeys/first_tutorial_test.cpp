@@ -29,6 +29,8 @@ TEST_F(FirstTutorial, ShowsItsThreeHintsInTurnAndAgainOnARetry)
     Start();
     Until("moveYourHole");
     WaitUntil([] { return Sight::JoystickPoint().has_value(); }, "the joystick");
+    Wait(2.f);
+    EXPECT_LT(glm::length(Sight::Find("moveYourHole").at(0)->position()), 200.f) << "it stands at the hole";
     Drag({0, -30}, 0.1f);
     Wait(0.5f);
     EXPECT_THAT(Hints(), ElementsAre("collectInYourHole"));

@@ -1,5 +1,4 @@
 #include "core/registry/pool.h"
-#include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/joystick.h"
 #include "engine/tween/tween.h"
 #include "gameplay/helpers/compass_director_controller_ui.h"
@@ -79,6 +78,8 @@ ScreenInGame& BuildScreenInGame(SceneObject& parent)
     screen->isHideAllOtherScreen = true;
 
     BuildJoystick(screen);
+    // Sets the timer and the objectives off from a busy field.
+    Kit::Plate(screen, "topShade", "fade", {}).AlongTop(480).Tint(Kit::kInk.WithAlpha(0.55f));
     screen->groupMark = BuildMarks(screen);
     screen->xpHolder = Kit::Layer(screen, "xpHolder");
     BuildCompassDirector(screen);

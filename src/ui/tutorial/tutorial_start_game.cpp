@@ -51,9 +51,7 @@ void TutorialStartGame::ChangeState(State newState)
         ShowCollectHint();
     else if (newState == State::CollectItems)
         ShowCollectItemsHint();
-
-    m_CurrentHint->SetAnchoredPosition(TransformExtension::GetLocalAnchorPos(
-        m_HoleTransform->position(), *myRectTransform, *gamePlay().mainCamera, *gamePlay().uiCamera));
+    PlaceHint();
 }
 
 void TutorialStartGame::OnEnable()
@@ -63,7 +61,11 @@ void TutorialStartGame::OnEnable()
 
 void TutorialStartGame::OnUpdate()
 {
-    if (m_CurrentHint && m_CurrentState == State::Move && joystick().Direction() != Vec2(0.f))
+    if (!m_CurrentHint || m_CurrentState != State::Move)
+        return;
+    // The hole has not moved yet, but the camera may still be on its way to it.
+    PlaceHint();
+    if (joystick().Direction() != Vec2(0.f))
         ChangeState(State::Collect);
 }
 
@@ -71,6 +73,12 @@ void TutorialStartGame::OnDisable()
 {
     Tween::Kill(DelayTweenId());
     EventDispatcher::UnregisterAll(this);
+}
+
+void TutorialStartGame::PlaceHint()
+{
+    m_CurrentHint->SetAnchoredPosition(TransformExtension::GetLocalAnchorPos(
+        m_HoleTransform->position(), *myRectTransform, *gamePlay().mainCamera, *gamePlay().uiCamera));
 }
 
 void TutorialStartGame::ShowMoveHint()

@@ -34,6 +34,7 @@ public:
     void OnDisable() override;
 
 private:
+    void PlaceHint();
     void ShowMoveHint();
     void ShowCollectHint();
     void ShowCollectItemsHint();

@@ -85,7 +85,7 @@ TEST_F(Hud, CoinsAndTreasuresCountUpAndACoinLevelHasNoTreasureSlot)
     config().treasureHuntProgressConfig->unlockLevel = 1;
     const std::string treasure = ProgressRewardHelper::GetCurrentSpecialObjectIdInString();
     StartLevel(*this, 2);
-    Swallow(treasure);
+    Swallow(treasure, 1);
     EXPECT_EQ(CountOf(treasure), "1");
     EXPECT_TRUE(Bar().GetLevelObjectiveUI(treasure)->GetSprite());
 
