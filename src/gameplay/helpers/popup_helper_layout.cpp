@@ -37,7 +37,7 @@ PopupHelper& BuildPopupHelper(SceneObject& parent, std::string name, HelperId id
     popup->mainBg = panel;
     popup->mainPanelConfigRA = Kit::AdLayouts(kPanelSize, kAdOfferHeight);
     BuildHelperPortrait(panel, id);
-    BuildCoinCounter(panel).Top(0, -150);
+    BuildCoinCounter(*popup->blackPanel).TopLeft(196, 104);
 
     auto count = Kit::Box(panel, "txtCountNumber").Top(170, 480);
     popup->txtCountNumber = count;

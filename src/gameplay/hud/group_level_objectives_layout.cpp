@@ -8,7 +8,7 @@ namespace
 {
 
 constexpr int kSlotCount = 5;
-const Vec2 kCardSize{148.f, 176.f};
+const Vec2 kCardSize{148.f, 192.f};
 
 ParticleSettings CollectSparks()
 {
@@ -31,8 +31,8 @@ LevelObjectiveUI& BuildSlot(SceneObject& bar, std::string name, std::string_view
     auto card = Kit::Plate(slot, "pivot", cardArt, kCardSize);
     card->sliceScale = 0.8f;
     slot->pivot = card;
-    slot->imgIcon = Kit::Icon(card, "", slot->baseWidth).Named("imgIcon").At(0, 22);
-    slot->txtNumber = Kit::Label(card, "txtNumber", "0", Kit::kNumber.Sized(52.f)).Size(128, 60).At(0, -48);
+    slot->imgIcon = Kit::Icon(card, "", slot->baseWidth).Named("imgIcon").At(0, 30);
+    slot->txtNumber = Kit::Label(card, "txtNumber", "0", Kit::kNumber.Sized(52.f)).Size(128, 60).At(0, -51);
     slot->imgCheckComplete = Kit::Icon(card, "tick", 84).Named("imgCheckComplete").At(0, -44).Off();
     slot->effectCollect = Kit::Box(slot, "effectCollect").With<CanvasParticles>(CollectSparks());
     return *slot;

@@ -19,7 +19,7 @@ class LevelObjectiveUI : public _BaseBehaviour
 {
 public:
     Ref<Text> txtNumber;
-    float baseWidth = 116.f; // Canvas units of the icon.
+    float baseWidth = 108.f; // Canvas units of the icon.
     Ref<Image> sdfImage;     // Not used.
     Ref<Image> imgCheckComplete;
     Ref<Image> imgIcon;

@@ -48,12 +48,12 @@ TutorialStartGame& BuildTutorialStartGame(SceneObject& parent)
     tutorial->myRectTransform = tutorial;
 
     auto move = Kit::Box(tutorial, "moveYourHole").Off();
-    BuildHintBubble(move, "hint", "Drag to move your hole!", 700, HintTail::Up).At(0, -210);
-    BuildHintHand(move, "hand", {170, 36}, 1.2f).At(0, -345);
+    BuildHintBubble(move, "hint", "Drag to move your hole!", 700, HintTail::Down).At(0, 210);
+    BuildHintHand(move, "hand", {170, 36}, 1.2f).At(0, -270);
     tutorial->moveYourHole = move;
 
     auto collect = Kit::Box(tutorial, "collectInYourHole").Off();
-    BuildHintBubble(collect, "hint", "Swallow things to grow!", 700, HintTail::Up).At(0, -210);
+    BuildHintBubble(collect, "hint", "Swallow things to grow!", 700, HintTail::Down).At(0, 210);
     tutorial->collectInYourHole = collect;
 
     tutorial->hintCollectItems =
