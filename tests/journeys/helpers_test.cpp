@@ -16,7 +16,6 @@ namespace Vexlo
 namespace
 {
 
-
 struct HelperCase
 {
     HelperId id;
@@ -29,7 +28,10 @@ class HelperJourney : public GameTest, public testing::WithParamInterface<Helper
 protected:
     static const HelperConfig& Settings() { return *config().gamePlayConfig->GetHelperConfig(GetParam().id); }
     static int Stock() { return playerData().helperData->GetPool(GetParam().id); }
-    static HelperButton::State ButtonState() { return Sight::Find(GetParam().button).at(0)->Require<HelperButton>().state(); }
+    static HelperButton::State ButtonState()
+    {
+        return Sight::Find(GetParam().button).at(0)->Require<HelperButton>().state();
+    }
     static bool IsLevelPaused() { return !Physics::autoSimulation(); }
 
     void OpenBuyPopup(bool offersAd)
@@ -50,7 +52,7 @@ TEST_P(HelperJourney, IsLockedThenTaughtOnceAndRunsForItsTime)
 {
     const std::string& button = GetParam().button;
     Start();
-    StartLevel(*this, Settings().unlockLevel - 1);
+    StartLevel(*this, 1);
     EXPECT_THAT(Sight::Texts(button), testing::ElementsAre(fmt::format("Lv.{}", Settings().unlockLevel)));
     Press(button);
     EXPECT_EQ(Stock(), Settings().startNumber);

@@ -24,7 +24,7 @@ const Vec3 kDoneSpin{0.f, 900.f, 0.f};
 Sprite TreasureIcon(std::string_view itemId)
 {
     using Kind = TreasureHunt::SpecialItemID;
-    const Kind kind = ProgressRewardHelper::GetSpecialItemIdFromString(std::string(itemId));
+    const Kind kind = ProgressRewardHelper::GetSpecialItemIdFromString(itemId);
     return ProgressRewardHelper::GetSpecialObjectSprite(kind == Kind::None ? Kind{} : kind);
 }
 

@@ -11,4 +11,8 @@ struct StartTutorialData
     Ref<SceneObject> holeTransform;
 };
 
+// The payload of HELPER_TUTORIAL, which is not in use.
+struct HelperTutorialData
+{};
+
 } // namespace Vexlo

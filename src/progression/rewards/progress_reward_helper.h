@@ -17,6 +17,6 @@ Sprite GetSpecialObjectSprite(TreasureHunt::SpecialItemID id);
 
 std::string GetSpecialItemIdInString(TreasureHunt::SpecialItemID id);
 // None for an id that names no treasure.
-TreasureHunt::SpecialItemID GetSpecialItemIdFromString(std::string itemId);
+TreasureHunt::SpecialItemID GetSpecialItemIdFromString(std::string_view itemId);
 
 } // namespace Vexlo::ProgressRewardHelper

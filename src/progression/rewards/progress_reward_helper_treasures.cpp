@@ -1,7 +1,6 @@
 #include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
-#include "engine/records/reflect.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
@@ -12,8 +11,6 @@ namespace
 {
 
 using Kind = TreasureHunt::SpecialItemID;
-
-constexpr std::string_view kIdPrefix = "SpecialItem_";
 
 Kind CurrentKind()
 {
@@ -51,11 +48,9 @@ std::string GetSpecialItemIdInString(Kind id)
     return TreasureHunt::ItemIdOf(id);
 }
 
-Kind GetSpecialItemIdFromString(std::string itemId)
+Kind GetSpecialItemIdFromString(std::string_view itemId)
 {
-    for (size_t at; (at = itemId.find(kIdPrefix)) != itemId.npos;)
-        itemId.erase(at, kIdPrefix.size());
-    return EnumFromName<Kind>(itemId).value_or(Kind::None);
+    return TreasureHunt::KindOf(itemId);
 }
 
 } // namespace Vexlo::ProgressRewardHelper

@@ -1,7 +1,10 @@
 #include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
+#include "core/events/observer.h"
 #include "core/screens/ui_group.h"
+#include "core/sound/sound_config.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "gameplay/config/game_play_config.h"
@@ -14,10 +17,9 @@
 #include "gameplay/items/base_item.h"
 #include "gameplay/items/collect_item_data.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/level/level_test.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "progression/rewards/progress_reward_helper.h"
-#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
-#include "support/fixtures/game_test.h"
 #include "support/harness/bot/autoplay.h"
 #include "ui/in_game/screen_in_game.h"
 
@@ -26,66 +28,56 @@ namespace Vexlo
 namespace
 {
 
-class Hud : public GameTest
+class Hud : public LevelTest
 {
 protected:
+    // The apple keeps the level going when the berries are done.
     Hud()
     {
-        Start();
-        StartLevel(*this, 2);
-        Wait(2.f);
+        LevelDataSO asset = TwoBerries();
+        asset.listObjectives.push_back({"food_82", 1});
+        Play(asset);
     }
 
-    static LevelController& Level() { return *gamePlay().levelController; }
     static GroupLevelObjectives& Bar() { return *ui().ScreenInGame().groupLevelObjectives; }
-    static Vec3 HolePosition() { return Level().GetHolePlayer().object().position(); }
-
-    static void Swallow(const std::string& id, int xp = 0, const Vec3& position = {})
-    {
-        EventDispatcher::RaiseEvent(EventList::GamePlay::COLLECT_ITEM, CollectItemData{id, 1, position, xp});
-    }
+    static Vec3 HolePosition() { return level().GetHolePlayer().object().position(); }
 
     static std::string CountOf(std::string_view id) { return Bar().GetLevelObjectiveUI(id)->txtNumber->text(); }
 };
 
 TEST_F(Hud, ACountDropsAsEachIconLandsAndAFinishedSlotLeaves)
 {
-    ASSERT_GT(Level().GetLevelData().levelObjectives.size(), 1u);
-    const LevelObjective goal = Level().GetLevelData().levelObjectives[0];
-    const LevelObjectiveUI& slot = *Bar().GetLevelObjectiveUI(goal.itemId);
-    Swallow(goal.itemId);
+    const LevelObjectiveUI& slot = *Bar().GetLevelObjectiveUI(kBerry);
+    Report(kBerry);
     Wait(0.5f);
-    for (int i = 1; i < goal.number; ++i)
-        Swallow(goal.itemId);
-    EXPECT_EQ(CountOf(goal.itemId), std::to_string(goal.number));
+    Report(kBerry);
+    EXPECT_EQ(CountOf(kBerry), "2");
     Wait(0.6f);
-    EXPECT_EQ(CountOf(goal.itemId), std::to_string(goal.number - 1));
+    EXPECT_EQ(CountOf(kBerry), "1");
     Wait(2.f);
     EXPECT_TRUE(slot.imgCheckComplete->object().activeInHierarchy());
     Wait(0.3f);
     EXPECT_FALSE(slot.object().activeSelf());
 
-    StartLevel(*this, 2);
+    StartLevel(*this, kLevel);
     EXPECT_TRUE(slot.txtNumber->object().activeInHierarchy());
     EXPECT_EQ(slot.pivot->localScale(), Vec3(1.f));
 }
 
 TEST_F(Hud, AnIconInTheAirDoesNotLandInTheNextLevel)
 {
-    const LevelObjective goal = Level().GetLevelData().levelObjectives[0];
-    Swallow(goal.itemId);
-    StartLevel(*this, 2);
+    Report(kBerry);
+    StartLevel(*this, kLevel);
     Wait(1.5f);
-    EXPECT_EQ(CountOf(goal.itemId), std::to_string(goal.number));
+    EXPECT_EQ(CountOf(kBerry), "2");
 }
 
 TEST_F(Hud, CoinsAndTreasuresCountUpAndACoinLevelHasNoTreasureSlot)
 {
     game().enableTreasureHunt = true;
-    config().treasureHuntProgressConfig->unlockLevel = 1;
     const std::string treasure = ProgressRewardHelper::GetCurrentSpecialObjectIdInString();
-    StartLevel(*this, 2);
-    Swallow(treasure, 1);
+    StartLevel(*this, kLevel);
+    Report(treasure, 1);
     EXPECT_EQ(CountOf(treasure), "1");
     EXPECT_TRUE(Bar().GetLevelObjectiveUI(treasure)->GetSprite());
 
@@ -93,17 +85,17 @@ TEST_F(Hud, CoinsAndTreasuresCountUpAndACoinLevelHasNoTreasureSlot)
     Bar().LoadObjectiveData({{"coin", 7}}, LevelType::Coin);
     EXPECT_FALSE(Sight::IsShown("specialObjectiveUI"));
     EXPECT_EQ(CountOf("Coin"), "0");
-    Swallow("coin_small");
+    Report("coin_small");
     EXPECT_EQ(CountOf("Coin"), std::to_string(CollectItemData{"coin_small", 1}.GetCoinValue()));
 }
 
 TEST_F(Hud, ExperienceRisesFromWhereTheItemFell)
 {
     const Vec3 place = HolePosition() + Vec3(3.f, 0.f, 4.f);
-    Swallow("pebble", 0, place);
+    Report("pebble", 0);
     EXPECT_FALSE(Scene::Find<XpVFX>());
 
-    Swallow("pebble", 3, place);
+    EventDispatcher::RaiseEvent(EventList::GamePlay::COLLECT_ITEM, CollectItemData{"pebble", 1, place, 3});
     const Ref<XpVFX> text = Scene::Find<XpVFX>();
     const Vec2 pixel = gamePlay().mainCamera->WorldToScreenPoint(place);
     EXPECT_EQ(text->textUI->text(), "+3");
@@ -114,23 +106,40 @@ TEST_F(Hud, ExperienceRisesFromWhereTheItemFell)
 
 TEST_F(Hud, TheEdgeGlowsForTheLastTenSeconds)
 {
-    GameplayTimer& timer = *ui().ScreenInGame().gameplayTimer;
-    timer.StartTimer();
-    timer.CheatTime(10.3f);
+    timer().StartTimer();
+    timer().CheatTime(10.3f);
     Wait(0.2f);
     EXPECT_FALSE(Sight::IsShown("groupDangerous"));
     Wait(0.2f);
     EXPECT_TRUE(Sight::IsShown("groupDangerous"));
 }
 
+TEST_F(Hud, AHelpersHumFollowsPausesAndEndsWhenNewStockResetsItsButton)
+{
+    const auto isHumming = [] {
+        return std::ranges::any_of(Scene::FindAll<AudioSource>(), [](const AudioSource* source) {
+            return source->isPlaying() && source->clip == config().soundConfig->magnetActive;
+        });
+    };
+    game().enableSound = true;
+    Press("magnetHelper");
+    EXPECT_TRUE(isHumming());
+    Press("btnPause");
+    EXPECT_FALSE(isHumming());
+    Press("btnResume");
+    EXPECT_TRUE(isHumming());
+    Observer::Notify(EventList::GamePlay::UPDATE_HELPER_UI);
+    EXPECT_FALSE(isHumming());
+}
+
 TEST_F(Hud, CompassArrowsSitAtTheEdgeOfEveryWindowAndTheNextItemTakesAFreedPlace)
 {
     config().gamePlayConfig->maxNumberDirectorUI = 1;
-    const LevelController::Items items(Level().GetAllItems().begin(), Level().GetAllItems().begin() + 2);
+    const LevelController::Items items = level().GetAllItems();
     items[0]->object().SetPosition(HolePosition() + Vec3(60.f, 0.f, 0.f));
     items[1]->object().SetPosition(HolePosition() + Vec3(-60.f, 0.f, 60.f));
     EventDispatcher::RaiseEvent(EventList::GamePlay::TURN_ON_COMPASS_DIRECTOR,
-                                TurnOnCompassDirector{Level().GetHolePlayer().object(), items});
+                                TurnOnCompassDirector{level().GetHolePlayer().object(), items});
 
     for (const Vec2Int& window : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(1536, 2048)})
     {
