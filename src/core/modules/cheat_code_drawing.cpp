@@ -73,6 +73,13 @@ float DropdownWidth(const DropdownParam& dropdown)
     return std::clamp(widest, 3 * kRowHeight, 0.45f * kWidth);
 }
 
+// Lets the list's black show round an option, which sets it off from the rows below.
+Gui::Box Inset(const Gui::Box& box)
+{
+    constexpr float kMargin = 4.f;
+    return {box.x + kMargin, box.y + kMargin, box.width - 2 * kMargin, box.height - 2 * kMargin};
+}
+
 // Tells whether an option was chosen.
 bool DrawOptions(DropdownParam& dropdown, const Gui::Box& button)
 {
@@ -84,7 +91,7 @@ bool DrawOptions(DropdownParam& dropdown, const Gui::Box& button)
         for (size_t i = 0; i < count; ++i)
         {
             const Color color = std::cmp_equal(i, dropdown.value) ? kSelectedOption : kWhite;
-            if (!Gui::Button({0.f, heightOf(i), list.width, kOptionHeight}, dropdown.options[i], {color}))
+            if (!Gui::Button(Inset({0.f, heightOf(i), list.width, kOptionHeight}), dropdown.options[i], {color}))
                 continue;
             dropdown.value = static_cast<int>(i);
             dropdown.isShowOption = false;

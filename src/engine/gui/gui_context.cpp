@@ -81,9 +81,12 @@ void Context::Create()
     for (const auto& [imGuiKey, key] : kEditingKeys)
         io.KeyMap[imGuiKey] = static_cast<int>(key);
 
+    // Wider glyphs would be read from a blurrier mipmap.
+    ImFontConfig glyphs;
+    glyphs.OversampleH = 1;
     // Without the face, the library's built-in one serves.
     if (std::filesystem::exists(kMainFace))
-        io.Fonts->AddFontFromFileTTF(kMainFace, kFontSize);
+        io.Fonts->AddFontFromFileTTF(kMainFace, kFontSize, &glyphs);
     io.Fonts->TexGlyphPadding = 4;
     m_FontTexture = Texture::Create(PaintGlyphs(*io.Fonts));
 }

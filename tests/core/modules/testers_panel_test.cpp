@@ -133,7 +133,10 @@ TEST(AllowList, FindsWhatHasTheShapeOfAnId)
 TEST_F(TestersPanelTest, ASearchedEntryTakesTypedInputAndRefusesRubbish)
 {
     OpenInTheEditor();
-    TypeInto("Search", "TIME SC");
+    // The field's right half lies in a corner, where a tap closes the panel.
+    TapAt(Gui::FindWidget("Search").value() - Vec2(50.f, 0.f));
+    Type("TIME SC");
+    Frame();
     EXPECT_FALSE(Gui::FindWidget("Show FPS"));
 
     for (const char* text : {"0.5", "-1", "fast"})
