@@ -33,7 +33,7 @@ Ref<Button> BuildOffers(PlayOnPopup& popup, std::string_view title, bool isByBom
         Kit::IconTextButton(panel, std::move(adButtonName), "video", "Free", Kit::Tone::Blue, {700, 150}).Top(0, 965);
     popup.txtBtnWatchAds = Kit::Caption(adButton).Named("txtBtnWatchAds");
 
-    auto warning = Kit::Plate(panel, "notEnoughGoldWarning", "pill_dark", {620, 100}).Top(0, 660).Off();
+    auto warning = Kit::Plate(panel, "notEnoughGoldWarning", "notice", {700, 150}).Top(0, 625).Off();
     Kit::Label(warning, "txtWarning", "Not enough coins!", Kit::kNumber.In(Kit::kYellow)).Fill(30, 0, 30, 0);
     popup.notEnoughGoldWarning = warning;
     return adButton;
@@ -62,7 +62,7 @@ GroupLoseReason& BuildGroupLoseReason(SceneObject& parent, bool isByBomb)
         Kit::Label(face, "txtBonus", fmt::format("+{}s", seconds), Kit::kTitle.Sized(100).In(Kit::kLime))
             .Top(160, 470)
             .Turn(8);
-    const std::string offer = isByBomb ? "You swallowed a bomb!\nMend the hole and keep going."
+    const std::string offer = isByBomb ? "You swallowed a bomb!\nRevive and keep going."
                                        : fmt::format("Add {} seconds\nand keep going!", seconds);
     Kit::Label(face, "txtOffer", offer, Kit::kBody).Size(740, 140).Top(0, 625);
     return *popup;

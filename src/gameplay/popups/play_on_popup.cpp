@@ -100,6 +100,9 @@ void PlayOnPopup::PlayOnForAd()
 
 void PlayOnPopup::OnAdWatched()
 {
+    // The player went another way before the ad came up.
+    if (!IsShow())
+        return;
     const std::string position = fmt::format("reward_play_on_{}_{}", isByBomb ? "bomb" : "no_time", m_Ordinal);
     services().PushEvent(TrackingEvent::SRAPosition(position));
     PlayOn(m_PlayOnAds);

@@ -60,12 +60,12 @@ ParticleSettings Firework(const Color& color, float delay, float interval)
             .gravity = {0.f, -200.f, 0.f},
             .drag = 3.2f,
             .lifetime = {0.9f, 1.4f},
-            .size = {40.f, 72.f},
-            .endSize = 0.45f,
-            .colors = {color, color, kWhite},
+            .size = {32.f, 58.f},
+            .endSize = 0.5f,
+            .spin = {-200.f, 200.f},
+            .colors = {color, color, color, kWhite},
             .fadeOut = 0.45f,
-            .shape = ParticleShape::Sparkle,
-            .additive = true};
+            .shape = ParticleShape::Star};
 }
 
 } // namespace Vexlo::Celebration

@@ -2,6 +2,8 @@
 #include "ui/lives/lives_to_play_text_countdown.h"
 #include "ui/lives/pop_up_refill_lives.h"
 
+#include <fmt/format.h>
+
 namespace Vexlo
 {
 
@@ -19,7 +21,8 @@ PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent)
     popup->imgHeartFill->fillMethod = Image::Fill::Vertical;
     BuildLivesCount(heart);
 
-    Kit::Label(panel, "txtNextLife", "Time to next life", Kit::kBody.Sized(42)).Top(0, 550);
+    const std::string rule = fmt::format("A new life every {} minutes", LifeHelper::MINUTES_TO_REFILL_ONE_LIFE);
+    Kit::Label(panel, "txtRule", rule, Kit::kBody.Sized(42)).Size(740, 60).Top(0, 540);
     popup->txtLivesCountdown = Kit::Counter(panel, "txtLivesCountdown", "clock").Top(14, 635);
     popup->txtLivesCountdown->object().Add<LivesToPlayTextCountdown>();
 

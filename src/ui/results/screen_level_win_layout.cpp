@@ -48,8 +48,8 @@ ScreenLevelWin& BuildScreenLevelWin(SceneObject& parent)
     auto screen = Kit::Screen<ScreenLevelWin>(parent);
     Kit::FadeIn(*screen);
     screen->isHideAllOtherScreen = true;
-    Kit::Shade(screen);
-    Kit::Plate(screen, "glow", "glow", {1300, 1300}).At(0, -40).Tint(Color::Hex(0x58B8FF, 0.55f));
+    Kit::Shade(screen, "blackPanel", Color::Hex(0x14207A, 0.88f));
+    Kit::Plate(screen, "glow", "glow", {1700, 1900}).At(0, 160).Tint(Color::Hex(0x3FA4FF, 0.8f));
     screen->fireworkVfx = BuildFireworks(screen);
 
     screen->levelCompleteAnimation = Kit::Figure(screen, "levelCompleteAnimation", "win/banner").At(0, 410);
