@@ -59,8 +59,8 @@ SceneObject& Content(const Widget<ScrollView>& list);
 // an image for code to fill.
 Widget<Image> Icon(SceneObject& parent, std::string_view art, float size);
 // Stretched to the size, keeping its corners. The plates of art/kit/: panel, panel_purple, inset (a hollow in the
-// cream), inset_dark, card_cream/blue/gold/purple/green, pill, pill_dark, notice, bubble; and, white for tinting, rounded,
-// circle, glow and fade.
+// cream), inset_dark, card_cream/blue/gold/purple/green, pill, pill_dark, notice, bubble; and, white for tinting,
+// rounded, circle, glow and fade.
 Widget<Image> Plate(SceneObject& parent, std::string name, std::string_view art, Vec2 size);
 // One line, 600 wide until it is given a size. Text that is too long shrinks.
 Widget<Text> Label(SceneObject& parent, std::string name, std::string_view text, const TextStyle& style = kNumber);
