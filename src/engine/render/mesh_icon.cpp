@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr int kSamples = 3; // each way in a pixel
+constexpr float kOpaque = 255.f;
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr Vec3 kOutlineColor{0.17f, 0.12f, 0.24f};
 
@@ -124,23 +125,43 @@ private:
     Vec3 m_Halfway{0.f};
 };
 
-// How much of the pixel lies within `reach` pixels of the model.
-float CoverageNear(const Bitmap& model, Vec2Int pixel, float reach)
+bool IsOnEdge(const Bitmap& model, const Vec2Int& pixel)
 {
-    const int steps = static_cast<int>(std::ceil(reach));
-    const Vec2Int low = glm::max(pixel - steps, 0);
-    const Vec2Int high = glm::min(pixel + steps, model.width() - 1);
-    float coverage = 0.f;
-    for (int y = low.y; y <= high.y && coverage < 1.f; ++y)
+    const auto isOpen = [&](const Vec2Int& step) {
+        const Vec2Int next = glm::clamp(pixel + step, 0, model.width() - 1);
+        return model.At(next.x, next.y).a < kOpaque;
+    };
+    return model.At(pixel.x, pixel.y).a > 0 && (isOpen({1, 0}) || isOpen({-1, 0}) || isOpen({0, 1}) || isOpen({0, -1}));
+}
+
+// Raises the alpha of the pixels within `radius` of the centre, with a smooth rim.
+void StampDisc(Bitmap& target, const Vec2Int& center, float radius)
+{
+    const int steps = static_cast<int>(std::ceil(radius));
+    const Vec2Int low = glm::max(center - steps, 0);
+    const Vec2Int high = glm::min(center + steps, target.width() - 1);
+    for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x)
-            if (const uint8_t alpha = model.At(x, y).a; alpha > 0)
-                coverage = std::max(coverage, reach - glm::distance(Vec2(x, y), Vec2(pixel)) + alpha / 255.f);
-    return std::min(coverage, 1.f);
+        {
+            const float coverage = Clamp01(radius - glm::distance(Vec2(x, y), Vec2(center)));
+            target.At(x, y).a = std::max(target.At(x, y).a, static_cast<uint8_t>(coverage * kOpaque));
+        }
+}
+
+// Its alpha tells how much of each pixel lies within `reach` pixels of the model's edge.
+Bitmap TraceEdge(const Bitmap& model, float reach)
+{
+    Bitmap trace(model.width(), model.height());
+    for (int y = 0; y < model.height(); ++y)
+        for (int x = 0; x < model.width(); ++x)
+            if (IsOnEdge(model, {x, y}))
+                StampDisc(trace, {x, y}, reach + model.At(x, y).a / kOpaque);
+    return trace;
 }
 
 Pixel ToPixel(const Vec4& premultiplied)
 {
-    const glm::u8vec4 bytes(glm::round(premultiplied * 255.f));
+    const glm::u8vec4 bytes(premultiplied * kOpaque + 0.5f);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
@@ -156,15 +177,15 @@ Bitmap RenderIcon(const MeshData& mesh, const IconStyle& style)
     if (style.outline <= 0.f)
         return model;
 
-    Bitmap icon = model;
+    const Bitmap outline = TraceEdge(model, style.outline * style.size);
     for (int y = 0; y < style.size; ++y)
         for (int x = 0; x < style.size; ++x)
         {
-            const Vec4 front = painter.AveragePixel(x, y);
-            const float behind = (1.f - front.a) * CoverageNear(model, {x, y}, style.outline * style.size);
-            icon.At(x, y) = ToPixel(front + Vec4(kOutlineColor, 1.f) * behind);
+            Pixel& pixel = model.At(x, y);
+            const Vec4 front = Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / kOpaque;
+            pixel = ToPixel(front + Vec4(kOutlineColor, 1.f) * ((1.f - front.a) * outline.At(x, y).a / kOpaque));
         }
-    return icon;
+    return model;
 }
 
 TexturePtr MeshIcon(MeshPtr mesh, const IconStyle& style)

@@ -18,6 +18,11 @@ namespace
 
 // Levels of detail are chosen as if every screen were this high, so that the triangle count is the same everywhere.
 constexpr float kReferenceHeight = 960.f;
+// A mesh's size on screen is multiplied by the frame's detail before its level is picked.
+constexpr float kMostDetail = 2.25f;
+constexpr float kLeastDetail = 0.75f; // a crowd may pass the budget rather than look coarser than this
+constexpr float kDetailStep = 0.02f;
+constexpr size_t kTriangleBudget = 40'000; // about what can be drawn 60 times a second without a GPU
 // An empty batch is kept this long for its memory; then it lets go of its mesh and material.
 constexpr int kMaxIdleFrames = 3600;
 
@@ -33,6 +38,7 @@ void RenderFrame::Collect()
     DebugLines::Draw(*this);
     AddOverlay(CanvasSystem::Draw());
     AddOverlay(Gui::Draw(), std::numeric_limits<int>::max());
+    FillBatches(ChooseDetail());
     SortNearestFirst();
 }
 
@@ -52,6 +58,7 @@ void RenderFrame::Clear()
         batch.idleFrames = batch.instances.empty() ? batch.idleFrames + 1 : 0;
         batch.instances.clear();
     }
+    m_Seen.clear();
     m_Shadows.Clear();
     m_Effects.Clear();
     m_Openings.clear();
@@ -76,12 +83,44 @@ void RenderFrame::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, cons
         return;
 
     const float longestSide = 2.f * std::max({extents.x, extents.y, extents.z});
-    const size_t level = mesh->LevelFor(longestSide * m_View.PixelsPerUnit(center));
-    MeshBatch& batch =
-        m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
-    if (!batch.mesh)
-        batch = {.mesh = mesh, .material = material, .level = level};
-    batch.instances.push_back(MeshInstance::At(localToWorld, tint));
+    m_Seen.push_back(
+        {mesh, material, MeshInstance::At(localToWorld, tint), longestSide * m_View.PixelsPerUnit(center)});
+}
+
+size_t RenderFrame::TrianglesAt(float detail) const
+{
+    size_t triangles = 0;
+    for (const SeenMesh& seen : m_Seen)
+        triangles += seen.mesh->levels()[seen.mesh->LevelFor(seen.pixels * detail)].triangleCount();
+    return triangles;
+}
+
+// The most that the budget allows. It changes gradually with the view, so only a few meshes change level at a time.
+float RenderFrame::ChooseDetail() const
+{
+    if (TrianglesAt(kMostDetail) <= kTriangleBudget)
+        return kMostDetail;
+    float affordable = kLeastDetail;
+    float tooMuch = kMostDetail;
+    while (tooMuch - affordable > kDetailStep)
+    {
+        const float middle = (affordable + tooMuch) / 2.f;
+        (TrianglesAt(middle) <= kTriangleBudget ? affordable : tooMuch) = middle;
+    }
+    return affordable;
+}
+
+void RenderFrame::FillBatches(float detail)
+{
+    for (const auto& [mesh, material, instance, pixels] : m_Seen)
+    {
+        const size_t level = mesh->LevelFor(pixels * detail);
+        MeshBatch& batch =
+            m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
+        if (!batch.mesh)
+            batch = {.mesh = mesh, .material = material, .level = level};
+        batch.instances.push_back(instance);
+    }
 }
 
 void RenderFrame::AddShadow(const Bounds& localBounds, const Mat4& localToWorld)

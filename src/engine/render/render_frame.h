@@ -82,14 +82,26 @@ public:
     const std::vector<Overlay>& overlays() const { return m_Overlays; }
 
 private:
+    struct SeenMesh
+    {
+        MeshPtr mesh;
+        MaterialPtr material;
+        MeshInstance instance;
+        float pixels = 0.f; // across
+    };
+
     void Clear();
     void LookThroughMainCamera();
+    size_t TrianglesAt(float detail) const;
+    float ChooseDetail() const;
+    void FillBatches(float detail);
     void SortNearestFirst();
 
     bool m_HasCamera = false;
     View m_View;
     Color m_Background;
     double m_Time = 0.0;
+    std::vector<SeenMesh> m_Seen;
     std::map<BatchKey, MeshBatch> m_Batches;
     DrawList3D m_Shadows;
     DrawList3D m_Effects;

@@ -5,6 +5,7 @@
 #include "platform/run_state.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -70,6 +71,11 @@ Window::Video::Video(bool isSeen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads an unseen window's events, so it must not turn signals into events.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    else
+    {
+        // SDL turns it into a quit only if it is not ignored, as it is in a script's background job.
+        std::signal(SIGINT, SIG_DFL);
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

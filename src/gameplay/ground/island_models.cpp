@@ -20,6 +20,7 @@ constexpr float kLift = 0.012f;         // keeps a flat thing clear of what it l
 constexpr float kCliffTop = -0.12f;
 constexpr float kShoreline = kBorderWidth + 0.05f;
 constexpr int kCornerPieces = 14;
+constexpr float kBlockRounding = 0.08f;
 constexpr float kMeshTolerance = 0.01f;
 
 Section ShadeSection(const Color& shade)
@@ -162,7 +163,7 @@ IslandModels::IslandModels(const GroundTheme& theme)
     floor = MakeModel(UnitSquare(), ground);
     cornerFloor = MakeModel(CornerFloor(), ground);
     pond = {floor.mesh, water};
-    block = MakeModel(Slab(0.f, 1.f, kWhite), kerb);
+    block = MakeModel(BuildShape(BoxShape{.rounding = kBlockRounding}, kWhite, kMeshTolerance), kerb);
     plate = MakeModel(Slab(2.f * kSeaLevel, -kLift, theme.cliff), Material::Create({.stage = DrawStage::Floor}));
     post = MakeModel(Post(theme.post), solid);
     for (const MeshRecipe& recipe : theme.props)

@@ -123,6 +123,13 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsUnseenOrSmallCostsLess)
     const FrameStats stats = Renderer::DrawFrame();
     EXPECT_EQ(stats.drawCalls, 2);
     EXPECT_EQ(stats.triangles, 2 * Cube().triangleCount() + Cube(kWhite, 0.2f).triangleCount());
+
+    // Spare triangles go into finer levels, and a crowd takes them back.
+    place({0.f, 0.f, -3.f}, 0.9f);
+    EXPECT_EQ(Renderer::DrawFrame().triangles, stats.triangles + Cube(kWhite, 0.2f).triangleCount());
+    for (int i = 0; i < 2000; ++i)
+        place({0.f, 0.f, -3.f}, 0.9f);
+    EXPECT_EQ(Renderer::DrawFrame().triangles, stats.triangles + 2001 * Cube().triangleCount());
 }
 
 TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)
