@@ -12,6 +12,8 @@ public:
     // The id it reports. The magnet leaves alone whatever has this in its name.
     static constexpr std::string_view kId = "Bomb";
 
+    bool _cachedIsKinematic = false;
+
     void OnCollected(const Vec3& position) override;
 };
 

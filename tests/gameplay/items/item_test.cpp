@@ -100,6 +100,16 @@ TEST_F(ItemTest, CoinSwingsOnTheSpotUntilItIsCollectable)
     EXPECT_NEAR(coin.object().eulerAngles().y, yaw, 0.5f);
 }
 
+TEST_F(ItemTest, CoinThatIsKnockedAboutComesToRestThoughItSwings)
+{
+    BaseItem& coin = Place("coin_big", kAway);
+    Wait(0.1f);
+    coin.Rb().SetVelocity({3.f, 2.f, 0.f});
+    Wait(2.f);
+    EXPECT_GT(coin.object().position().x, kAway.x + 0.2f);
+    EXPECT_FALSE(coin.Rb().isAwake());
+}
+
 TEST_F(ItemTest, OnlyTheFiveCoinIdsHaveAValue)
 {
     EXPECT_EQ(CollectItemData{"coin_pig"}.GetCoinValue(), 500);
