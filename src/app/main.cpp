@@ -1,7 +1,9 @@
 #include "app/scene/game_scene.h"
 #include "app/scene/launch_flags.h"
 #include "engine/audio/audio_device.h"
+#include "engine/canvas/sprite.h"
 #include "engine/loop/loop.h"
+#include "engine/render/bitmap.h"
 #include "engine/window/window.h"
 #include "engine/window/window_loop.h"
 
@@ -43,6 +45,7 @@ void Play(const LaunchFlags& flags)
 
     Window window(Platform::Application::productName(), flags.size);
     const RunGuard guard;
+    window.SetIcon(Sprite::Load("title/app_icon").Rasterise({128, 128}));
     AudioDevice::Open();
     StartOrFail(window);
     RunInWindow(window);

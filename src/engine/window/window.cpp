@@ -133,6 +133,14 @@ void Window::Open(const std::string& title, const Vec2Int& size, unsigned flags)
     s_Open = this;
 }
 
+void Window::SetIcon(Bitmap icon)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_Window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 Window& Window::Current()
 {
     return s_Open ? *s_Open : Platform::RunState<Window>();

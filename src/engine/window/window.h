@@ -10,6 +10,7 @@ struct SDL_Window;
 namespace Engine
 {
 
+class Bitmap;
 class FramePainter;
 
 // The desktop window that stands in for the phone's screen, with its graphics context. One is open at a time.
@@ -27,6 +28,8 @@ public:
     static Window& Current();
 
     FramePainter& painter() { return *m_Painter; }
+
+    void SetIcon(Bitmap icon);
 
     // Makes `Screen` follow the window's size.
     void FitScreen();
