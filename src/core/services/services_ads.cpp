@@ -2,7 +2,10 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/lifecycle/event_controller.h"
+#include "core/screens/ui_group.h"
+#include "core/services/sdk_services.h"
 #include "core/services/service_data.h"
+#include "ui/in_game/screen_in_game.h"
 #include "platform/clock.h"
 #include "ui/toasts/toast_group.h"
 
@@ -22,9 +25,16 @@ bool IsNumbered(int adCount)
 
 } // namespace
 
+void ServicesController::SetAds(std::unique_ptr<IAdsService> ads)
+{
+    sdks().ads = std::move(ads);
+}
+
 void ServicesController::OnAdsReady()
 {
     Ads().Load(m_BannerPos, {});
+    if (ui().ScreenInGame().object().activeInHierarchy())
+        SetActiveBanner(m_BannerPos, true);
     StartRoutine(IE_LoadAd());
 }
 

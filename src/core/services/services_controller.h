@@ -83,6 +83,9 @@ public:
 
     // ---- Advertising (services_ads.cpp). Any callback may be empty. ----
 
+    // Takes the place of the mock with which the hub begins.
+    void SetAds(std::unique_ptr<IAdsService> ads);
+
     void SetActiveBanner(AdsEnum bannerType, bool isActive);
     void SetActiveBottomBanner(bool isActive) { SetActiveBanner(AdsEnum::BANNER_BOTTOM, isActive); }
     void ActiveNoAds(bool isActive);

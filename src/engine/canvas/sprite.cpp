@@ -7,7 +7,6 @@
 #include <map>
 #include <sstream>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 namespace Engine
@@ -62,22 +61,6 @@ std::string Resized(std::string_view svg, const Vec2& size, const Vec2Int& pixel
     const std::string_view body = svg.substr(tag.data() + tag.size() - svg.data());
     return fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", pixels.x,
                        pixels.y, view.x, view.y, view.z, view.w, body);
-}
-
-Bitmap Premultiplied(const SDL_Surface& surface)
-{
-    Bitmap bitmap(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y)
-    {
-        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x)
-        {
-            const uint8_t* rgba = row + x * sizeof(Pixel);
-            const auto weigh = [&](int channel) { return static_cast<uint8_t>((rgba[channel] * rgba[3] + 127) / 255); };
-            bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), rgba[3]};
-        }
-    }
-    return bitmap;
 }
 
 } // namespace
@@ -142,14 +125,10 @@ TexturePtr Sprite::ToTexture() const
 
 Bitmap Sprite::Rasterise(const Vec2Int& pixels) const
 {
-    const std::string svg = Resized(source().svg, size(), pixels);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(stream.get(), 0, 0),
-                                                                           SDL_FreeSurface);
-    if (!surface)
-        throw Platform::Assets::Error(FileOf(name()), IMG_GetError());
-    return Premultiplied(*surface);
+    Bitmap picture = Bitmap::Decode(Resized(source().svg, size(), pixels));
+    if (picture.empty())
+        throw Platform::Assets::Error(FileOf(name()), "the picture cannot be drawn");
+    return picture;
 }
 
 const Sprite::Source& Sprite::source() const

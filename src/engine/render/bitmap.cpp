@@ -30,6 +30,22 @@ Pixel DivideByAlpha(Pixel pixel)
     return {divide(pixel.r), divide(pixel.g), divide(pixel.b), pixel.a};
 }
 
+Bitmap Premultiplied(const SDL_Surface& surface)
+{
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y)
+    {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+        {
+            const uint8_t* rgba = row + x * sizeof(Pixel);
+            const auto weigh = [&](int channel) { return static_cast<uint8_t>((rgba[channel] * rgba[3] + 127) / 255); };
+            bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), rgba[3]};
+        }
+    }
+    return bitmap;
+}
+
 } // namespace
 
 Pixel Pixel::From(const Color& straight)
@@ -44,6 +60,16 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : m_Width(width), m_Height(hei
     if (width < 0 || height < 0)
         throw std::invalid_argument(fmt::format("A bitmap cannot measure {}x{}", width, height));
     m_Pixels.assign(Index(0, height), fill);
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes)
+{
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    constexpr int kCloseStream = 1;
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), kCloseStream),
+                         SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    return rgba ? Premultiplied(*rgba) : Bitmap();
 }
 
 void Bitmap::Write(int x, int y, const Bitmap& source)

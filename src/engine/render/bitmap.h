@@ -29,6 +29,9 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
+    // Reads the bytes of a PNG or SVG file. Empty when they hold no picture.
+    static Bitmap Decode(std::string_view bytes);
+
     int width() const { return m_Width; }
     int height() const { return m_Height; }
     bool empty() const { return m_Pixels.empty(); }
