@@ -25,7 +25,8 @@ protected:
 
 TEST_F(HttpTest, SendsQueriesFormsAndUploadsIntact)
 {
-    EXPECT_EQ(Exchange(HttpRequest::Get(JoinUrl(server.url() + "/", "/check?code=") + PercentEncode("a b&é"))).body, "hello");
+    EXPECT_EQ(Exchange(HttpRequest::Get(JoinUrl(server.url() + "/", "/check?code=") + PercentEncode("a b&é"))).body,
+              "hello");
     Exchange(HttpRequest::PostForm(server.url(), {{"data[id]", "1+1"}, {"empty", ""}}));
     Exchange(HttpRequest::PostJson(server.url(), "{}"));
     Exchange(HttpRequest::PostMultipart(server.url(), {{"Log file", std::string("a\0b", 3), "log.txt"}}));
@@ -76,7 +77,8 @@ TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused)
     const std::string key = folder() / "key.pem";
     const std::string certificate = folder() / "certificate.pem";
     const std::string command = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 "
-                                            "-keyout '{}' -out '{}' 2>/dev/null", key, certificate);
+                                            "-keyout '{}' -out '{}' 2>/dev/null",
+                                            key, certificate);
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer impostor(certificate.c_str(), key.c_str());
     const int port = impostor.bind_to_any_port("127.0.0.1");

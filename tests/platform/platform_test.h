@@ -39,7 +39,8 @@ protected:
 private:
     TemporaryFolder m_Folder;
     std::map<Log::Level, std::vector<std::string>> m_Logged;
-    Log::Subscription m_Log{[this](Log::Level level, std::string_view message) { m_Logged[level].emplace_back(message); }};
+    Log::Subscription m_Log{
+        [this](Log::Level level, std::string_view message) { m_Logged[level].emplace_back(message); }};
 };
 
 } // namespace Platform

@@ -96,9 +96,11 @@ TEST_F(StandIns, RemoteValuesFromAFileCountOnceActivatedAndABadFileChangesNothin
     EXPECT_EQ(fetch(R"({"a": "text", "b": {"x": 1}, "c": true, "d": null})"), RemoteFetchInfo::Status::Success);
     EXPECT_EQ(sdk.values().at("a"), "old");
     EXPECT_EQ(fetch("[1]"), RemoteFetchInfo::Status::Failure);
-    EXPECT_EQ(fetch("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"), RemoteFetchInfo::Status::Failure);
+    EXPECT_EQ(fetch("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+              RemoteFetchInfo::Status::Failure);
     sdk.Activate();
-    EXPECT_THAT(sdk.values(), ElementsAre(Pair("a", "text"), Pair("b", R"({"x":1})"), Pair("c", "true"), Pair("d", "default")));
+    EXPECT_THAT(sdk.values(),
+                ElementsAre(Pair("a", "text"), Pair("b", R"({"x":1})"), Pair("c", "true"), Pair("d", "default")));
 }
 
 } // namespace

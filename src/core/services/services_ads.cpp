@@ -5,8 +5,8 @@
 #include "core/screens/ui_group.h"
 #include "core/services/sdk_services.h"
 #include "core/services/service_data.h"
-#include "ui/in_game/screen_in_game.h"
 #include "platform/clock.h"
+#include "ui/in_game/screen_in_game.h"
 #include "ui/toasts/toast_group.h"
 
 namespace Vexlo

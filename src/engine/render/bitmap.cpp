@@ -68,7 +68,8 @@ Bitmap Bitmap::Decode(std::string_view bytes)
     constexpr int kCloseStream = 1;
     const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), kCloseStream),
                          SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     return rgba ? Premultiplied(*rgba) : Bitmap();
 }
 

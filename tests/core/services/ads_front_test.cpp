@@ -54,8 +54,14 @@ protected:
     }
 
     std::string TakeNotes() { return std::exchange(m_Notes, {}); }
-    bool AskInterstitial() { return services().ShowFullAdsWithTime(30, Note("close"), Note("shown "), "winscreen_claim"); }
-    void AskReward(bool resetsInterval = false) { services().ShowRewardAds(Note("grant"), Note("skip"), resetsInterval); }
+    bool AskInterstitial()
+    {
+        return services().ShowFullAdsWithTime(30, Note("close"), Note("shown "), "winscreen_claim");
+    }
+    void AskReward(bool resetsInterval = false)
+    {
+        services().ShowRewardAds(Note("grant"), Note("skip"), resetsInterval);
+    }
 
     ScriptedAds* ads = nullptr;
 
@@ -73,7 +79,8 @@ TEST_F(AdsFront, AnInterstitialWaitsForTheIntervalSinceTheLastOneThatWasShown)
     Wait(5);
     ads->End(AdsEventArgs::DONE);
     EXPECT_EQ(TakeNotes(), "shown close");
-    EXPECT_EQ(Sent("analytics", "event", "show_full_ad").at(0).At("params").At("position").AsString(), "winscreen_claim");
+    EXPECT_EQ(Sent("analytics", "event", "show_full_ad").at(0).At("params").At("position").AsString(),
+              "winscreen_claim");
 
     Time::SetTimeScale(0);
     Wait(29.9f);
@@ -86,8 +93,9 @@ TEST_F(AdsFront, AnInterstitialWaitsForTheIntervalSinceTheLastOneThatWasShown)
 
 TEST_F(AdsFront, ARewardIsGrantedOnlyForACompletedView)
 {
-    for (const auto& [result, notes] : {std::pair(AdsEventArgs::FAIL, "skip"), std::pair(AdsEventArgs::DONE_SKIP, "skip"),
-                                        std::pair(AdsEventArgs::DONE_NO_SKIP, "grant")})
+    for (const auto& [result, notes] :
+         {std::pair(AdsEventArgs::FAIL, "skip"), std::pair(AdsEventArgs::DONE_SKIP, "skip"),
+          std::pair(AdsEventArgs::DONE_NO_SKIP, "grant")})
     {
         AskReward();
         EXPECT_EQ(TakeNotes(), "");

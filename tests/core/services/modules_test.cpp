@@ -30,7 +30,8 @@ protected:
 TEST_F(ServiceModules, ACountdownDropsOnlyItsLeadingZeroParts)
 {
     TimeModule time;
-    for (const auto& [seconds, text] : {std::pair(90061, "01:01:01:01"), {86400, "01:00:00:00"}, {60, "01:00"}, {0, "00"}})
+    for (const auto& [seconds, text] :
+         {std::pair(90061, "01:01:01:01"), {86400, "01:00:00:00"}, {60, "01:00"}, {0, "00"}})
     {
         time.SetTotalSeconds(seconds);
         EXPECT_EQ(time.GetTimeString(false), text);
@@ -70,7 +71,10 @@ TEST_F(ServiceModules, ScoresAreReconciledWithTheLeaderboard)
     {
         int local, server, bestHigh, bestLow;
         bool submitsHigh, submitsLow;
-    } cases[] = {{10, 15, 15, 10, false, true}, {20, 12, 20, 12, true, false}, {0, 12, 12, 0, false, false}, {20, 0, 20, 20, true, true}};
+    } cases[] = {{10, 15, 15, 10, false, true},
+                 {20, 12, 20, 12, true, false},
+                 {0, 12, 12, 0, false, false},
+                 {20, 0, 20, 20, true, true}};
     for (const auto& test : cases)
     {
         SCOPED_TRACE(fmt::format("{} against {}", test.local, test.server));

@@ -135,8 +135,14 @@ TEST_F(Network, LocationGivesTheRegionAndKeepsItThroughFailures)
 
     EXPECT_EQ(ask({"<html>"}), false);
     EXPECT_FALSE(location.IsHasInfo());
-    for (const auto& [code, region] : {std::pair("NO", "europe"), {"US", "north america"}, {"gd", "north america"},
-                                       {"YE", "middle east"}, {"XX", ""}, {"", ""}, {"h ", ""}, {"DE", "gdpr"}})
+    for (const auto& [code, region] : {std::pair("NO", "europe"),
+                                       {"US", "north america"},
+                                       {"gd", "north america"},
+                                       {"YE", "middle east"},
+                                       {"XX", ""},
+                                       {"", ""},
+                                       {"h ", ""},
+                                       {"DE", "gdpr"}})
     {
         EXPECT_EQ(ask({fmt::format(R"({{"countryCode": "{}", "extra": 1}})", code)}), true);
         EXPECT_EQ(location.GetRegion(), region) << code;

@@ -40,7 +40,8 @@ protected:
     {
         const std::string text = Section(heading);
         EXPECT_EQ(text.at(0), '2');
-        return Json::Parse(Crypto::DecryptAesEcb(Crypto::FromBase64(text.substr(1)).value(), keys().supportFileKey).value());
+        return Json::Parse(
+            Crypto::DecryptAesEcb(Crypto::FromBase64(text.substr(1)).value(), keys().supportFileKey).value());
     }
 };
 

@@ -85,8 +85,10 @@ protected:
             aes() {{ openssl enc "$1" -aes-256-cbc -base64 -A \
                 -K "$(echo "$secret" | cut -c1-64)" -iv "$(echo "$secret" | cut -c65-96)"; }}
             cd '{folder}' && {{ {commands}; }} > output)sh";
-        const std::string script = fmt::format(kFormat, fmt::arg("salt", keys().derivationSalt), fmt::arg("names", keys().entryNamePassPhrase),
-            fmt::arg("cipher", keys().cipherPassPhrase), fmt::arg("folder", folder().string()), fmt::arg("commands", commands));
+        const std::string script =
+            fmt::format(kFormat, fmt::arg("salt", keys().derivationSalt), fmt::arg("names", keys().entryNamePassPhrase),
+                        fmt::arg("cipher", keys().cipherPassPhrase), fmt::arg("folder", folder().string()),
+                        fmt::arg("commands", commands));
         EXPECT_EQ(std::system(script.c_str()), 0);
         return Platform::ReadFile(folder() / "output").value_or("");
     }
@@ -123,7 +125,8 @@ TEST_F(EncipheredEntries, ADamagedEntryReadsAsAbsent)
     ASSERT_FALSE(stored.empty());
 
     const std::string flipped = (stored.front() == 'A' ? 'B' : 'A') + stored.substr(1);
-    for (const std::string& text : {flipped, stored.substr(0, 24), std::string("not Base64!"), entries().Encrypt("short")})
+    for (const std::string& text :
+         {flipped, stored.substr(0, 24), std::string("not Base64!"), entries().Encrypt("short")})
     {
         Settings().SetString(name, text);
         EXPECT_EQ(entries().GetString("key", "default"), "default") << text;
@@ -134,7 +137,8 @@ TEST_F(EncipheredEntries, ADamagedEntryReadsAsAbsent)
 // Saves made by released versions must stay readable, so the shipped keys can never change.
 TEST_F(EncipheredEntries, AnEntryOfTheFirstReleaseIsStillRead)
 {
-    Settings().SetString("36abad33b6ae127c60eae00542c01fec", "/PJlQinYRz0lmLzhzdHeW0TKYtDz8vEDhWgoKryWqSvQ3wqcaK9UKKCA1zW4mv92");
+    Settings().SetString("36abad33b6ae127c60eae00542c01fec",
+                         "/PJlQinYRz0lmLzhzdHeW0TKYtDz8vEDhWgoKryWqSvQ3wqcaK9UKKCA1zW4mv92");
     EXPECT_EQ(entries().GetInt("Gold", 0), 4200);
 }
 

@@ -17,7 +17,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr const char* kEverything = "isHaveBooster enableSound enableVibration enableDaily enableLevelProgress enableTreasureHunt enablePiggyBank ";
+constexpr const char* kEverything =
+    "isHaveBooster enableSound enableVibration enableDaily enableLevelProgress enableTreasureHunt enablePiggyBank ";
 
 class ABTests : public ServicesTest
 {
@@ -118,7 +119,8 @@ TEST_F(ABTests, APartialOverrideIsRolledOncePerInstall)
     EXPECT_EQ(SwitchesOn(), "enableSound enableVibration ");
     const auto rolls = Sent("social", "event", "Override_AB_20241210");
     ASSERT_THAT(rolls, SizeIs(1));
-    EXPECT_THAT(rolls[0].Dump(), HasSubstr(R"({"new_version":"AB_20241210_v0","old_version":"AB_20241118_v1","levelUpdate":1,)"));
+    EXPECT_THAT(rolls[0].Dump(),
+                HasSubstr(R"({"new_version":"AB_20241210_v0","old_version":"AB_20241118_v1","levelUpdate":1,)"));
 
     Uninstall();
     launchWithShare(100);
@@ -164,7 +166,8 @@ TEST_F(ABTests, BadDataIsLoggedAndTheGameKeepsItsFeatures)
         {[] { TestOf(20250120).ListEventsAB = {}; }, "AB Event array and ratio array are not same size:AB_20250120"},
         {[] { TestOf(20250120).ListEventsAB = {"AB_1_v1", "AB_1_v1"}; }, "AB Duplicate event name:AB_20250120"},
         {[] { TestOf(20250120).ListRandomRatio = {0, 0}; }, "AB Sum ratio = 0:AB_20250120"},
-        {[] { std::tie(TestOf(20250120).IsForceValue, TestOf(20250120).ForceValue) = std::pair(true, 2); }, "Force value"},
+        {[] { std::tie(TestOf(20250120).IsForceValue, TestOf(20250120).ForceValue) = std::pair(true, 2); },
+         "Force value"},
     };
     for (const auto& [spoil, error] : cases)
     {

@@ -14,8 +14,8 @@ using EventTable = Platform::PlatformTest;
 TEST_F(EventTable, FamiliesWithSimilarNamesStayApart)
 {
     AdjustAnalyticEventConfig table;
-    for (const char* name : {"play_level_2", "play_level_first_time_3", "play_level_2", "rev_inter_4", "rev_inter_n_reward_5",
-                             "inter_6", "big_inter_7", "rev_all_ad_100_cent", "rev_all_ad_8"})
+    for (const char* name : {"play_level_2", "play_level_first_time_3", "play_level_2", "rev_inter_4",
+                             "rev_inter_n_reward_5", "inter_6", "big_inter_7", "rev_all_ad_100_cent", "rev_all_ad_8"})
         table.listData.push_back({name});
 
     EXPECT_THAT(table.GetListPlayLevel(), ElementsAre(2, 2));
@@ -30,7 +30,9 @@ TEST_F(EventTable, TheMarketingSheetOverridesTheDefaultOneInPlace)
 {
     AdjustAnalyticEventConfig table;
     table.UpdateData({{"Event", "Attribution"}, {"shared", "old"}, {""}, {" unique_start "}}, true);
-    table.UpdateData({{"Event", "Analytics", " Attribution in app revenue", "Attribution "}, {"shared", "true", "TRUE", " new"}}, false);
+    table.UpdateData(
+        {{"Event", "Analytics", " Attribution in app revenue", "Attribution "}, {"shared", "true", "TRUE", " new"}},
+        false);
 
     using Routing = AdjustAnalyticEventConfig::PlatformParam;
     EXPECT_THAT(table.GetDictEvent(), ElementsAre(testing::Pair("shared", "new")));
