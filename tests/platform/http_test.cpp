@@ -68,6 +68,8 @@ TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherTheFramesNorTheEnd)
     Pass(0.2);
     Pass(1);
     EXPECT_THAT(errors, testing::ElementsAre("The request timed out"));
+    request.timeout = 0.01;
+    EXPECT_EQ(Http::SendAndWait(request).error, "The request timed out");
     Restart();
     Pass(60);
 }

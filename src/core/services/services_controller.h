@@ -120,6 +120,9 @@ public:
     int GetEventCount(std::string_view eventName);
     float GetRevAllAd();
     void SetRevAllAd(float value);
+    // These do nothing: the milestones come from the event table, and no back-end takes such a report.
+    void AddListMilestoneAd(RevAdType, const std::vector<int>&) {}
+    void PushEventIapKochava(std::string_view /*packName*/, float /*price*/) {}
 
     // Assigns the test's group, if it is due, and reports it.
     void SetUpAbTest(const ABTestConfig* test) { SetUpAbTest(test, m_IsNewInstall); }
@@ -144,6 +147,8 @@ public:
     void FeedbackDiscord(const std::string& email, const std::string& contentFeedback);
     void RateUs();
     void OpenPrivacyPolicyURL() const;
+    void OpenAppSetingIos() {}
+    static void DoActionIfNotNull(const void* target, const Callback& action);
     static std::string MyEscapeURL(std::string_view url);
     // "12.4.1" gives 12004. Throws unless the text starts with two such numbers.
     static int GetIntDeviceVerion(std::string_view version);

@@ -151,6 +151,12 @@ void ServicesController::OpenPrivacyPolicyURL() const
         Desktop::OpenUrl(config.privacyPolicy);
 }
 
+void ServicesController::DoActionIfNotNull(const void* target, const Callback& action)
+{
+    if (target)
+        SafeInvoke(action);
+}
+
 std::string ServicesController::MyEscapeURL(std::string_view url)
 {
     return PercentEncode(url);

@@ -14,6 +14,21 @@ namespace Platform::Http
 namespace
 {
 
+HttpResponse Failure(std::string error)
+{
+    return {.status = 0, .body = {}, .error = std::move(error)};
+}
+
+// The answer to a request that cannot even be sent.
+std::optional<HttpResponse> Refusal(const HttpRequest& request)
+{
+    if (request.url.empty())
+        return Failure("No address is set");
+    if (!Device::isOnline())
+        return Failure("The device is offline");
+    return std::nullopt;
+}
+
 // A transfer on its own thread. Destroying it stops the transfer and waits for the thread.
 class Worker
 {
@@ -23,9 +38,14 @@ public:
     {}
     ~Worker() { m_Stop.request_stop(); }
 
-    bool isFinished() const { return m_Answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool isFinished() const { return WaitFor(0); }
+    bool WaitFor(double seconds) const
+    {
+        return m_Answer.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
+    }
     void Wait() const { m_Answer.wait(); }
-    HttpResponse TakeAnswer() { return m_Answer.get(); }
+    // Asked too early, the answer is a time-out.
+    HttpResponse TakeAnswer() { return isFinished() ? m_Answer.get() : Failure("The request timed out"); }
 
 private:
     std::stop_source m_Stop;
@@ -40,11 +60,6 @@ struct Transfers
 
 using Finish = std::function<void(HttpResponse)>;
 
-HttpResponse Failure(std::string error)
-{
-    return {.status = 0, .body = {}, .error = std::move(error)};
-}
-
 // Looks in on the transfer once a pump, so that its thread never has to touch the state of the run.
 void Watch(int id, double deadline, const Finish& finish)
 {
@@ -53,7 +68,7 @@ void Watch(int id, double deadline, const Finish& finish)
         Worker& worker = running.at(id);
         if (!worker.isFinished() && Clock::RealTime() < deadline)
             return Watch(id, deadline, finish);
-        HttpResponse response = worker.isFinished() ? worker.TakeAnswer() : Failure("The request timed out");
+        HttpResponse response = worker.TakeAnswer();
         running.erase(id);
         finish(std::move(response));
     });
@@ -61,10 +76,8 @@ void Watch(int id, double deadline, const Finish& finish)
 
 void Start(HttpRequest request, const Finish& finish)
 {
-    if (request.url.empty())
-        return MainThread::Post([finish] { finish(Failure("No address is set")); });
-    if (!Device::isOnline())
-        return MainThread::Post([finish] { finish(Failure("The device is offline")); });
+    if (const auto refusal = Refusal(request))
+        return MainThread::Post([=] { finish(*refusal); });
 
     Transfers& transfers = RunState<Transfers>();
     const double deadline = Clock::RealTime() + request.timeout;
@@ -83,6 +96,16 @@ HttpCall Send(HttpRequest request, std::function<void(const HttpResponse&)> onDo
             onDone(**outcome);
     });
     return HttpCall(outcome);
+}
+
+HttpResponse SendAndWait(HttpRequest request)
+{
+    if (const auto refusal = Refusal(request))
+        return *refusal;
+    const double timeout = request.timeout;
+    Worker worker(std::move(request));
+    worker.WaitFor(timeout);
+    return worker.TakeAnswer();
 }
 
 void WaitForAnswers()

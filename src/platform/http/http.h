@@ -30,6 +30,9 @@ namespace Http
 
 HttpCall Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone = {});
 
+// For a command-line tool, which has no frames to wait in. It runs no other task of the main thread.
+HttpResponse SendAndWait(HttpRequest request);
+
 // Blocks until every server has answered; the next pump then delivers the answers.
 // For runs on the virtual clock, where a time-out would otherwise overtake a real server.
 void WaitForAnswers();

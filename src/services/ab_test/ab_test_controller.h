@@ -20,6 +20,12 @@ public:
     // Replaces `Game` with a fresh record, which without a test keeps every switch off.
     void ApplyAbTest(const ABTestConfig* config);
 
+    // The rules are found by name in ab_test_rules.cpp, so these have nothing to list or to run.
+    static std::vector<std::function<void()>> GetListResultAbAction() { return {}; }
+    static std::vector<std::function<void(int)>> GetListUpdateAbAction() { return {}; }
+    void PresetAllAbTest() {}
+    void ResultAllAbTest() {}
+
     // The name of the install's group.
     std::string CurAbTestDate;
 

@@ -1,10 +1,12 @@
 #include "services/analytics/adjust_analytic_event_config.h"
 
+#include "core/modules/editor_asset_helper.h"
 #include "core/prelude.h"
 #include "core/services/service_data.h"
 #include "core/text/parse.h"
 #include "core/text/string_helper.h"
-#include "engine/records/reflect.h"
+#include "engine/records/serialize.h"
+#include "platform/http/http.h"
 
 namespace Vexlo
 {
@@ -112,6 +114,27 @@ std::vector<RevMilestone> AdjustAnalyticEventConfig::GetListRevAllAdCentMileston
         Log::Warning("{0}:{1}", name, milestones.back().step);
     }
     return milestones;
+}
+
+void AdjustAnalyticEventConfig::LoadData()
+{
+    listData.clear();
+    UpdateData(DownloadCsvFromAuthUrl(configUrl.defaultEventUrl), true);
+    UpdateData(DownloadCsvFromAuthUrl(configUrl.marketingEventUrl), false);
+}
+
+AdjustAnalyticEventConfig::Rows AdjustAnalyticEventConfig::DownloadCsvFromAuthUrl(const std::string& url)
+{
+    const Platform::HttpResponse reply =
+        Platform::Http::SendAndWait(EditorAssetHelper::GetWebRequestCsvFromAuthUrl(url));
+    if (!reply.isOk())
+    {
+        Log::Error("Download Error");
+        Log::Error("Downloading: {}", url);
+        return {};
+    }
+    Log::Info("Data downloaded:\n{}", reply.body);
+    return FromJsonText<Rows>(reply.body).value_or(Rows());
 }
 
 void AdjustAnalyticEventConfig::UpdateData(const Rows& rows, bool isDefault)

@@ -63,6 +63,10 @@ struct AdjustAnalyticEventConfig
     std::map<RevAdType, std::vector<int>> GetListMilestone() const;
     std::vector<RevMilestone> GetListRevAllAdCentMilestone() const;
 
+    // For authors: fills the table anew from its two sheets. It blocks until the sheet relay has answered.
+    void LoadData();
+    // No rows after a failure, which is logged.
+    static Rows DownloadCsvFromAuthUrl(const std::string& url);
     // Takes in one sheet, whose first row is the header. Every event of the default sheet goes to the analytics SDK.
     void UpdateData(const Rows& rows, bool isDefault);
     // The trimmed cell, or nothing outside the row.

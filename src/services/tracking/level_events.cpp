@@ -18,6 +18,11 @@ const PlayerSecret& Game::DataPlayer()
     return playerData();
 }
 
+const GamePlayGroup& Game::DataGamePlay()
+{
+    return gamePlay();
+}
+
 const GameConfig& Game::DataConfig()
 {
     return config();
@@ -36,7 +41,7 @@ AnalyticParams ResultLevel::GetParams() const
 
 AnalyticParams GameOver::GetParams() const
 {
-    return ResultLevel::GetParams().With({{"result", gamePlay().IsWin()}});
+    return ResultLevel::GetParams().With({{"result", DataGamePlay().IsWin()}});
 }
 
 AnalyticParams NotifEvent::GetParams() const

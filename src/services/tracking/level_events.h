@@ -17,6 +17,7 @@ protected:
 
     static const Vexlo::Game& DataGame();
     static const PlayerSecret& DataPlayer();
+    static const GamePlayGroup& DataGamePlay();
     static const GameConfig& DataConfig();
 };
 

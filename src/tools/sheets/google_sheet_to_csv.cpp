@@ -5,7 +5,6 @@
 #include "core/text/string_helper.h"
 #include "engine/records/serialize.h"
 #include "platform/http/http.h"
-#include "platform/main_thread.h"
 
 namespace Vexlo
 {
@@ -23,10 +22,10 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, std::string_v
     return pieces;
 }
 
-Platform::HttpCall Request(const std::string& exportUrl)
+Platform::HttpRequest Request(const std::string& exportUrl)
 {
     Log::Info("DownloadCSV: {}", exportUrl);
-    return Platform::Http::Send(EditorAssetHelper::GetWebRequestCsvFromAuthUrl(exportUrl));
+    return EditorAssetHelper::GetWebRequestCsvFromAuthUrl(exportUrl);
 }
 
 // Throws the text that the caller is to hear.
@@ -121,7 +120,7 @@ void GoogleSheetToCSV::DownLoadCsv(std::string_view docId, std::string_view shee
 
 Routine GoogleSheetToCSV::DownloadCsvCoroutine(std::string url, bool skipFirstLine, OnRows onComplete, OnError onError)
 {
-    const Platform::HttpCall call = Request(url);
+    const Platform::HttpCall call = Platform::Http::Send(Request(url));
     co_await Until([call] { return call.isDone(); });
     Deliver(call.response(), skipFirstLine, onComplete, onError);
 }
@@ -129,13 +128,7 @@ Routine GoogleSheetToCSV::DownloadCsvCoroutine(std::string url, bool skipFirstLi
 void GoogleSheetToCSV::DownLoadCsvAndWait(std::string_view url, bool skipFirstLine, const OnRows& onComplete,
                                           const OnError& onError)
 {
-    const Platform::HttpCall call = Request(ParseGoogleSheetUrl(url));
-    while (!call.isDone())
-    {
-        Platform::Http::WaitForAnswers();
-        Platform::MainThread::Pump();
-    }
-    Deliver(call.response(), skipFirstLine, onComplete, onError);
+    Deliver(Platform::Http::SendAndWait(Request(ParseGoogleSheetUrl(url))), skipFirstLine, onComplete, onError);
 }
 
 void GoogleSheetToCSV::TestDownloadFromUrl()

@@ -1,6 +1,8 @@
+#include "core/config/servers.h"
 #include "core/services/services_config.h"
 #include "platform/platform_test.h"
 #include "services/analytics/adjust_analytic_event_config.h"
+#include "support/servers/loopback_server.h"
 
 namespace Vexlo
 {
@@ -40,6 +42,24 @@ TEST_F(EventTable, TheMarketingSheetOverridesTheDefaultOneInPlace)
     EXPECT_THAT(table.NamesWith(&Routing::isAdjustRev, true), ElementsAre("shared"));
     EXPECT_THAT(table.NamesWith(&Routing::isUnique, true), ElementsAre("unique_start"));
     EXPECT_EQ(table.listData.at(0).gameEvent, "shared");
+}
+
+TEST_F(EventTable, AnImportAsksTheRelayForBothSheets)
+{
+    LoopbackServer relay(R"([["Event", "Attribution"], ["play_level", "token"]])");
+    servers().sheetRelayHost = relay.url();
+    AdjustAnalyticEventConfig table{.configUrl = {.defaultEventUrl = "first", .marketingEventUrl = "second"},
+                                    .listData = {{"stale"}}};
+    table.LoadData();
+
+    EXPECT_THAT(relay.Requests().at(0).body, testing::HasSubstr("first"));
+    EXPECT_THAT(relay.Requests().at(1).body, testing::HasSubstr("second"));
+    EXPECT_THAT(table.listData,
+                ElementsAre(testing::Field(&AdjustAnalyticEventConfig::Param::gameEvent, "play_level")));
+
+    relay.Answer("", 500);
+    EXPECT_THAT(table.DownloadCsvFromAuthUrl("first"), IsEmpty());
+    EXPECT_THAT(TakeLog(Platform::Log::Level::Error), ElementsAre("Download Error", "Downloading: first"));
 }
 
 TEST_F(EventTable, TheShippedOneHasEveryFamily)
