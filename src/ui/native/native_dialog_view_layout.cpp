@@ -46,7 +46,10 @@ void NativeDialogView::LayOut(const Platform::NativeDialog& dialog)
     if (dialog.isFullScreen)
         Kit::Icon(card, "video", 280);
     Paragraph(card, "txtTitle", dialog.title, kDialogTitle);
-    Paragraph(card, "txtMessage", dialog.text, kDialogText)->bold = false;
+    const auto message = Paragraph(card, "txtMessage", dialog.text, kDialogText);
+    message->bold = false;
+    // The card grows with its text, so a long path is broken over lines instead of shrunk.
+    message->shrinkLimit = 1.f;
     for (const Platform::DialogButton& button : dialog.buttons)
         m_Choices.push_back(BuildChoice(card, button, m_Choices.empty()));
 }
