@@ -11,6 +11,8 @@
 #include "ui/toasts/toast_group.h"
 #include "ui/widgets/tween_pop_up.h"
 #include "ui/widgets/ui_scroll_indices.h"
+#include "ui/widgets/common_button.h"
+#include "gameplay/level/level_controller.h"
 
 namespace Vexlo
 {
@@ -191,6 +193,17 @@ TEST_F(WidgetsTest, PageDotsFollowTheCountOfPages)
 
     dots.OnTotalsItemUpdate(4);
     EXPECT_TRUE(stage->GetAllInChildren<Image>().empty());
+}
+
+TEST_F(WidgetsTest, ACommonButtonRaisesOnlyItsLastEvent)
+{
+    auto button = Kit::TextButton(*stage, "btnCommon", "Go").With<CommonButton>();
+    Until("ScreenInGame");
+    button->SetEvent(EventList::GamePlay::LEVEL_SKIP);
+    button->SetEvent(EventList::GamePlay::LEVEL_CLEAR);
+    Tap("btnCommon");
+    EXPECT_EQ(playerData().level, 1);
+    EXPECT_FALSE(Pool::Get<LevelController>().isLoaded());
 }
 
 } // namespace

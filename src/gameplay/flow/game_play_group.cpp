@@ -16,7 +16,7 @@ namespace
 {
 
 // The share of the picture that the home screen leaves free for the level.
-const Rect kHomeViewport{{0.06f, 0.3f}, {0.94f, 0.8f}};
+const Rect kHomeViewport{{0.08f, 0.325f}, {0.92f, 0.81f}};
 // World units that the island's border adds round the tiles.
 constexpr float kBorderWidth = 1.f;
 

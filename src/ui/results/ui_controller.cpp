@@ -22,6 +22,11 @@ void UIController::OnEventRaise(std::string_view gameEvent, const EventParam& pa
         ui().ShowScreen(ui().ScreenInGame());
 }
 
+void UIController::OnTutorialStartGame(SceneObject& hole)
+{
+    ui().ScreenInGame().OnStartTutorial(hole);
+}
+
 void UIController::OnLevelWin(LevelType levelType)
 {
     joystick().OnPointerUp();

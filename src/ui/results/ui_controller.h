@@ -10,6 +10,7 @@ namespace Vexlo
 class UIController final : public Controller, public IEventListener
 {
 public:
+    void OnTutorialStartGame(SceneObject& hole);
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
 private:
