@@ -1,4 +1,5 @@
 #include "core/config/game.h"
+#include "core/events/event_dispatcher.h"
 #include "core/lifecycle/event_controller.h"
 #include "core/services/services_controller.h"
 #include "engine/canvas/image.h"
@@ -16,6 +17,13 @@ namespace
 {
 
 using Outcome = Platform::StandInBehaviour::Outcome;
+
+struct SlowConsent : Component, IConsentGate
+{
+    void AwaitConsent(std::function<void()> onRecorded) override { accept = std::move(onRecorded); }
+
+    std::function<void()> accept;
+};
 
 class LoadingTest : public ScreensTest
 {
@@ -56,6 +64,22 @@ TEST_F(LoadingTest, TheHandOverRunsOnceEvenIfTheAnswerComesAfterTheTimeOut)
     EventController::RaiseEvent(EventList::Service::REMOTE_CONFIG_LOADED, {nullptr, true});
     Wait(1.f);
     EXPECT_EQ(game().timeDelayFullAds, -1.f);
+}
+
+TEST_F(LoadingTest, ABarThatFillsBeforeConsentHandsOverOnceAfterIt)
+{
+    Ref<SlowConsent> consent;
+    Start([&] { consent = Scene::Create("consent").Add<SlowConsent>(); });
+    int starts = 0;
+    EventDispatcher::RegisterListener(consent.get(), EventList::GamePlay::RESUME_GAME, [&] { ++starts; });
+    WaitUntil([] { return Loading().isFull(); }, "a full bar");
+    Wait(1.f);
+    EXPECT_EQ(starts, 0);
+
+    consent->accept();
+    Wait(3.f);
+    EXPECT_FALSE(Sight::IsShown("ScreenLoading"));
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(LoadingTest, RemoteJsonReplacesAWholeRecordOrNothing)

@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
+#include "gameplay/popups/group_level_failed.h"
 #include "support/fixtures/screens_test.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/results/screen_level_lose.h"
@@ -146,6 +147,18 @@ TEST_F(LoseChainTest, AGiveUpIsChargedOnceWhateverFollowsAtOnce)
     Restart();
     Until("ScreenInGame");
     EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(LoseChainTest, OnlyTheFirstWayOutIsTaken)
+{
+    StartInLevel();
+    Lose(TimeUp);
+    GiveUp();
+    GroupLevelFailed& failed = *ui().ScreenLevelLose().groupLevelFailed;
+    failed.OnRetry();
+    failed.OnClose();
+    Settle();
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(LoseChainTest, ARetryWithoutLivesOffersARefillUnlessLifeIsInfinite)

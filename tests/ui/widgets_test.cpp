@@ -1,6 +1,7 @@
 #include "core/player/player_secret.h"
 #include "core/screens/ui_group.h"
 #include "engine/canvas/canvas_particles.h"
+#include "gameplay/level/level_controller.h"
 #include "support/fixtures/game_test.h"
 #include "support/harness/sight.h"
 #include "ui/counters/coin_counter_layout.h"
@@ -9,10 +10,9 @@
 #include "ui/effects/effect_coin_group.h"
 #include "ui/effects/ui_currency_effect.h"
 #include "ui/toasts/toast_group.h"
+#include "ui/widgets/common_button.h"
 #include "ui/widgets/tween_pop_up.h"
 #include "ui/widgets/ui_scroll_indices.h"
-#include "ui/widgets/common_button.h"
-#include "gameplay/level/level_controller.h"
 
 namespace Vexlo
 {

@@ -47,6 +47,23 @@ TEST_F(WinScreenTest, ClosingTheGameHereCostsNoLife)
     EXPECT_EQ(playerData().level, 3);
 }
 
+TEST_F(WinScreenTest, NextLeadsOnOnceAndThroughAnInterstitialOnlyAfterLevelSix)
+{
+    StartInLevel();
+    // The click is reported, and so is an interstitial, under the same position.
+    for (const auto& [level, reports] : std::map<int, int>{{5, 1}, {6, 2}})
+    {
+        StartLevel(*this, level);
+        gamePlay().SetFinishPlay();
+        Until("ScreenLevelWin/btnNext");
+        reported.clear();
+        ui().ScreenLevelWin().BtnNextFunction();
+        ui().ScreenLevelWin().BtnNextFunction();
+        Until("ScreenHome");
+        EXPECT_EQ(std::ranges::count(reported, "winscreen_claim"), reports) << level;
+    }
+}
+
 TEST_F(WinScreenTest, TheStarsAndTheResultFollowTheTimeLeft)
 {
     StartInLevel();
