@@ -11,6 +11,10 @@
 #include "gameplay/helpers/helper_controller.h"
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
+#include "progression/gift_code/gift_code_controller.h"
+#include "progression/piggy_bank/piggy_bank_controller.h"
+#include "progression/reward_coin/reward_coin_controller.h"
+#include "progression/shop/in_app_purchase_controller.h"
 #include "services/ab_test/ab_test_controller.h"
 #include "tools/testers/cheat_code_controller.h"
 #include "tools/testers/test_controller.h"
@@ -56,6 +60,10 @@ void BuildControllers()
     AddController<TutorialController>(dispatcher);
 
     // Progression and the shop.
+    AddController<InAppPurchaseController>(dispatcher);
+    AddController<PiggyBankController>(dispatcher);
+    AddController<RewardCoinController>(dispatcher);
+    AddController<GiftCodeController>(dispatcher);
 
     // Advertising, notifications and the testers' entries.
     AddController<CheatCodeController>(dispatcher);

@@ -6,9 +6,18 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "gameplay/flow/game_play_group.h"
+#include "platform/application.h"
+#include "progression/gift_code/popup_gift_code.h"
+#include "progression/piggy_bank/popup_piggy_bank.h"
+#include "progression/shop/offer_popups.h"
+#include "progression/shop/pop_up_iap.h"
+#include "progression/shop/pop_up_purchase_status.h"
+#include "tools/shop_test/screen_shop_test.h"
 #include "ui/effects/effect_group.h"
 #include "ui/home/screen_home.h"
+#include "ui/home/tab_home.h"
 #include "ui/in_game/screen_in_game.h"
+#include "ui/kit/kit.h"
 #include "ui/lives/pop_up_refill_lives.h"
 #include "ui/loading/screen_fake_loading.h"
 #include "ui/loading/screen_loading.h"
@@ -34,7 +43,7 @@ void BuildInterface()
     canvas.Add<GraphicRaycaster>();
     Scene::Find<GamePlayGroup>()->uiCamera = manager.canvas->worldCamera();
 
-    BuildScreenHome(canvas);
+    SceneObject& homeCoins = BuildScreenHome(canvas).tabHome->txtCurrentGold->object();
     BuildScreenInGame(canvas);
     BuildScreenLevelWin(canvas);
     BuildScreenLevelLose(canvas);
@@ -43,9 +52,20 @@ void BuildInterface()
     BuildPopUpHomeSettings(canvas);
     BuildPopupRating(canvas);
     BuildPopUpTreasureHuntInfo(canvas);
-    BuildPopUpRefillLives(canvas);
+    BuildPopUpNoAds(canvas, homeCoins);
+    BuildPopupPromotion(canvas, homeCoins);
+    BuildPopupPiggyBank(canvas, homeCoins);
+    // It can come to the front of its siblings, and must stay behind what follows.
+    BuildPopupGiftCode(Kit::Layer(canvas, "giftCodeLayer"));
+    BuildPopUpRefillLives(canvas, homeCoins);
 
+    // The shop lies above whatever the player can be short of coins for.
+    BuildPopUpIAP(canvas);
+    if (Platform::Application::isEditor())
+        BuildScreenShopTest(canvas);
     BuildScreenFakeLoading(canvas);
+    BuildPopUpPurchaseStatus(canvas);
+
     BuildHighLightCanvas(canvas);
     BuildEffectGroup(canvas);
     BuildToastGroup(canvas);

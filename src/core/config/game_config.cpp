@@ -12,6 +12,7 @@
 #include "gameplay/items/item_templates.h"
 #include "gameplay/level/level_config.h"
 #include "progression/booster/booster_config.h"
+#include "progression/piggy_bank/piggy_bank_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
@@ -49,6 +50,7 @@ GameConfig GameConfig::Load()
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
     config.gameplayDebugConfig = LoadAsset<GameplayDebugConfig>(GameplayDebugConfig::kAssetName);
+    config.piggyBankConfig = LoadAsset<PiggyBankConfig>("config/piggy_bank.json");
     config.prefabConfig = PrefabConfig{.xpVFX = XpVFXTemplate(),
                                        .levelObjectiveVfx = LevelObjectiveVfxTemplate(),
                                        .itemDirectorUI = ItemDirectorTemplate()};

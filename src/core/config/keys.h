@@ -24,8 +24,11 @@ struct Keys
     std::string sheetRelayToken;
     int testersCodeNumber = 0; // The testers' code of the day is worked out from it: see docs/testing.md.
 
+    // In lower case. Typed as a gift code, it opens the log viewer; empty switches that off.
+    std::string logViewerAccessCode;
+
     RECORD(Keys, entryNamePassPhrase, cipherPassPhrase, derivationSalt, supportFileKey, attributionTokenAndroid,
-           attributionTokenIos, sheetRelayToken, testersCodeNumber)
+           attributionTokenIos, sheetRelayToken, testersCodeNumber, logViewerAccessCode)
 
     void Validate() const;
 };

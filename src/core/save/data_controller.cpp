@@ -63,18 +63,18 @@ void DataController::BehaviourQuitApp()
     SaveData();
 }
 
-void DataController::SaveData()
+bool DataController::SaveData()
 {
     m_IsNeedSaveData = false;
     // Before the load, the record in the pool is a blank one that would replace the player's progress.
     if (!m_PlayerSecret || game().isDebugReset)
-        return;
+        return false;
 
     playerData().SaveLastPlayTime();
     store().SetObject(PLAYER_DATA_KEY, playerData());
     for (const AutoSave& record : m_DictAutoSave)
         record.write(record.key);
-    services().SaveData();
+    return services().SaveData();
 }
 
 void DataController::SetPlayerData(const std::function<void(PlayerSecret&)>& action)

@@ -19,8 +19,8 @@ class DataController : public Controller,
 public:
     static constexpr std::string_view PLAYER_DATA_KEY = "PlayerData";
 
-    // At once, instead of at the end of the frame.
-    void SaveData();
+    // At once, instead of at the end of the frame. Tells whether everything is on disk.
+    bool SaveData();
     // Changes the player's record and asks for a save.
     void SetPlayerData(const std::function<void(PlayerSecret&)>& action);
 

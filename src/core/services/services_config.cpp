@@ -4,6 +4,7 @@
 #include "core/text/parse.h"
 #include "engine/records/asset.h"
 #include "services/analytics/adjust_analytic_event_config.h"
+#include "services/purchase/iap_config.h"
 
 namespace Vexlo
 {
@@ -16,6 +17,7 @@ ServicesConfig ServicesConfig::Load()
     config.adjustEventConfig = LoadAsset<std::shared_ptr<AdjustAnalyticEventConfig>>("config/analytics_events.json");
     config.remoteConfigResource = LoadAsset<RemoteConfigResource>("config/remote_keys.json");
     config.adjustConfig = {keys().attributionTokenAndroid, keys().attributionTokenIos};
+    config.IapConfig = Vexlo::IapConfig::Shipped();
     return config;
 }
 

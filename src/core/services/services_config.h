@@ -12,6 +12,7 @@ namespace Vexlo
 {
 
 struct AdjustAnalyticEventConfig;
+struct IapConfig;
 
 struct VersionConfig
 {
@@ -71,6 +72,9 @@ struct ServicesConfig
     RemoteConfigResource remoteConfigResource;
     std::uint64_t remoteConfigTimeout = 0; // Seconds; also the longest that the loading screen stays.
     std::string firebaseRemoteSDKVersion;
+
+    // Purchases.
+    std::shared_ptr<Vexlo::IapConfig> IapConfig;
 
     // Support.
     std::string emailSupport;

@@ -1,6 +1,7 @@
 #include "core/services/services_controller.h"
 
 #include "core/lifecycle/event_controller.h"
+#include "core/save/data_controller.h"
 #include "core/services/basic_services.h"
 #include "core/services/modules/save_log.h"
 #include "core/services/sdk_services.h"
@@ -8,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/main_thread.h"
 #include "services/analytics/adjust_analytic_event_config.h"
+#include "services/purchase/in_app_purchase_module.h"
 
 namespace Vexlo
 {
@@ -53,9 +55,23 @@ void ServicesController::InitServices()
     });
     SetPushCustomEventFirebase();
     serviceData().RecordVersion(Trim(Platform::Application::version()), Platform::Clock::Now());
+    InitPurchases();
 
     RequestCMP();
     InitAnalyticAndSetupAbTest();
+}
+
+void ServicesController::InitPurchases()
+{
+    const auto report = [this](std::string_view eventName) {
+        return [this, eventName](const std::string& package) { PushEvent(eventName, 1.f, {{"package", package}}); };
+    };
+    const InAppPurchaseModule::Reports reports{.opened = report("iap_debug_open"),
+                                               .paid = report("iap_debug_success_1"),
+                                               .confirmed = report("iap_debug_success_2"),
+                                               .failed = report("iap_debug_fail")};
+    const auto saveGame = [] { return dataController().SaveData(); };
+    m_Sdks->iap = std::make_unique<InAppPurchaseModule>(*config.IapConfig, DataSecure(), saveGame, reports);
 }
 
 void ServicesController::BehaviourAwake()

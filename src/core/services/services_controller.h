@@ -166,6 +166,7 @@ private:
     BasicServices& basic();
     SdkServices& sdks();
     void InitBindingInjection();
+    void InitPurchases();
     void RaiseInitEvent(std::string_view gameEvent);
     void OnTimeServerTick(bool success);
     void OnFirebaseLoaded();

@@ -48,6 +48,15 @@ std::string GetNumber(int number)
     return std::to_string(number);
 }
 
+std::string GroupThousands(std::int64_t number)
+{
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3)
+        text.insert(at, ",");
+    return text;
+}
+
 std::string RemoveBetweenString(std::string_view text, std::string_view start, std::string_view end)
 {
     const std::optional<Span> span = FindBetween(text, start, end);

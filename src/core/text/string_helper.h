@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace Vexlo::StringHelper
 std::string ConvertTimeInSecondToString(float seconds);
 
 std::string GetNumber(int number);
+// "1,234,567"
+std::string GroupThousands(std::int64_t number);
 
 // Removes the first `start`, the first `end` after it and what lies between them. The text comes back unchanged
 // when a marker is missing or nothing lies between them.

@@ -7,6 +7,7 @@
 #include "core/sound/sound_controller.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/helpers/helper_texts.h"
+#include "progression/shop/pop_up_iap.h"
 #include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
@@ -80,6 +81,10 @@ void PopupHelper::OnBtnBuyClicked(const Callback& callback)
         services().PushEvent(TrackingEvent::CoinSpend(std::string(TextsOf(helperId).position)));
         playerData().currencyData->ConsumeCurrency(CurrencyType::Coin, Price());
         Grant(NumberBuyingResult(), callback);
+    }
+    else
+    {
+        PopUpIAP::Open(IAPPosition::HelperShop);
     }
     soundController().PlayClickBtnAudio();
 }

@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "gameplay/config/game_play_config.h"
+#include "progression/shop/pop_up_iap.h"
 #include "services/tracking/level_detail_events.h"
 
 #include <fmt/format.h>
@@ -83,7 +84,7 @@ void PlayOnPopup::PlayOnForCoins()
     if (playerData().Gold() < Price())
     {
         UIExtension::DoShowForDuration(*notEnoughGoldWarning, kWarningTime);
-        return;
+        return PopUpIAP::Open(IAPPosition::EndGameShop);
     }
     services().PushEvent(TrackingEvent::ClickButton("losescreen_play_on"));
     services().PushEvent(TrackingEvent::CoinSpend(isByBomb ? "losescreen_play_on_bomb" : "losescreen_play_on_no_time"));

@@ -5,6 +5,7 @@
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "progression/reward_coin/reward_coin_controller.h"
 #include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
@@ -24,6 +25,7 @@ void HomeBotTabBar::Init()
 
 void HomeBotTabBar::RefreshUI(ScreenHomeTab tab)
 {
+    ToggleNotifications(rewardCoinController().IsCanClaim());
     SetActive(imgHomeOn, tab == ScreenHomeTab::TabHome);
     SetActive(btnHomeOff, tab != ScreenHomeTab::TabHome);
     SetActive(imgShopOn, tab == ScreenHomeTab::TabIAPShop);

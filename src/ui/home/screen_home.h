@@ -7,6 +7,7 @@ namespace Vexlo
 
 class HomeBotTabBar;
 class TabHome;
+class TabIAPShop;
 
 enum class ScreenHomeTab
 {
@@ -21,6 +22,7 @@ class ScreenHome final : public ScreenUI
 public:
     ScreenHomeTab currentTab = ScreenHomeTab::TabHome;
     Ref<TabHome> tabHome;
+    Ref<TabIAPShop> tabIAPShop;
     Ref<HomeBotTabBar> botTabBar;
 
     // Starts from the home tab again, and runs its popups, even when the screen is shown already.

@@ -1,3 +1,4 @@
+#include "progression/shop/tab_iap_shop.h"
 #include "ui/home/home_bot_tab_bar.h"
 #include "ui/home/screen_home.h"
 #include "ui/home/tab_home.h"
@@ -13,6 +14,7 @@ ScreenHome& BuildScreenHome(SceneObject& parent)
 
     auto tabs = Kit::Layer(screen, "tabs").Fill(0, 0, 0, HomeBotTabBar::kHeight);
     screen->tabHome = BuildTabHome(tabs);
+    screen->tabIAPShop = BuildTabIAPShop(tabs);
     screen->botTabBar = BuildHomeBotTabBar(screen);
     return *screen;
 }

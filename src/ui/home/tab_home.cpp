@@ -1,5 +1,6 @@
 #include "ui/home/tab_home.h"
 
+#include "core/config/game.h"
 #include "core/events/event_dispatcher.h"
 #include "core/lifecycle/event_controller.h"
 #include "core/player/life_helper.h"
@@ -9,7 +10,14 @@
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "platform/clock.h"
+#include "progression/piggy_bank/piggy_bank_controller.h"
+#include "progression/piggy_bank/piggy_bank_home_button.h"
+#include "progression/piggy_bank/popup_piggy_bank.h"
+#include "progression/shop/iap_packs.h"
+#include "progression/shop/offer_popups.h"
 #include "services/tracking/level_detail_events.h"
+#include "ui/effects/ui_currency_effect.h"
 #include "ui/home/screen_home.h"
 #include "ui/lives/pop_up_refill_lives.h"
 #include "ui/settings/pop_up_home_settings.h"
@@ -40,7 +48,9 @@ void TabHome::Init()
 void TabHome::Show()
 {
     CheckStateFeatureButtons();
+    QueueOffersIfDue();
     QueueRatingIfDue();
+    UpdatePiggyBank();
 }
 
 void TabHome::RefreshTab()
@@ -59,6 +69,26 @@ void TabHome::HandleEnableHomeFeature(bool isEnable, SceneObject& btn, const std
     btn.SetActive(isEnable);
     if (isEnable && onShowAction)
         onShowAction();
+}
+
+void TabHome::QueueOffersIfDue()
+{
+    constexpr int kFirstNoAdsOfferLevel = 6;
+    const PlayerSecret& player = playerData();
+    if (!player.isNoAds && player.level >= kFirstNoAdsOfferLevel &&
+        Platform::Clock::Now().ticks() >= ui().PopUpNoAds().nextShowTime)
+        ui().EnqueuePopup(ui().PopUpNoAds());
+    if (!ui().PopupPromotion().hasShowedThisSession && player.ownedStarterPack != 1 && player.isAutoShowFirstTime)
+        ui().EnqueuePopup(ui().PopupPromotion());
+}
+
+void TabHome::UpdatePiggyBank()
+{
+    piggyBankHomeButton->SetActive(game().enablePiggyBank && piggyBankController().IsUnlock());
+    if (!game().enablePiggyBank || !piggyBankController().NoteHomeVisit())
+        return;
+    ui().PopupPiggyBank().piggyBankPosition = PiggyBankPosition::Home;
+    ui().EnqueuePopup(ui().PopupPiggyBank());
 }
 
 void TabHome::QueueRatingIfDue()
@@ -98,6 +128,8 @@ void TabHome::PlayBtnFunction()
 void TabHome::RemoveAdsBtnFunction()
 {
     soundController().PlayClickBtnAudio();
+    ui().EnqueuePopup(ui().PopUpNoAds());
+    ui().PopUpNoAds().iapNoAdsBonus->currencyEffect->goldEndPos = txtCurrentGold->object();
     services().PushEvent(TrackingEvent::ClickButton("homescreen_no_ads"));
 }
 
@@ -111,6 +143,8 @@ void TabHome::StarterPackBtnFunction()
 {
     services().PushEvent(TrackingEvent::ClickButton("homescreen_deal_1"));
     soundController().PlayClickBtnAudio();
+    ui().PopupPromotion().hasShowedThisSession = false;
+    ui().ShowScreen(ui().PopupPromotion());
 }
 
 } // namespace Vexlo

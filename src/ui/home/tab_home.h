@@ -11,6 +11,8 @@ class Text;
 namespace Vexlo
 {
 
+class PiggyBankHomeButton;
+
 // The home tab: Play, the ways into the features, and the popups that come up by themselves.
 class TabHome final : public _BaseBehaviour
 {
@@ -22,6 +24,7 @@ public:
     Ref<Text> txtLevel;
     Ref<Text> txtCurrentGold;
     Ref<Button> btnCurrency;
+    Ref<PiggyBankHomeButton> piggyBankHomeButton;
 
     // At every opening of the home screen.
     void Show();
@@ -31,6 +34,7 @@ public:
                                         const std::function<void()>& onShowAction = {});
     void ForceDisableBtnRemoveAds() { UpdateNoAdsHome(); }
     void UpdateNoAdsHome();
+    void UpdatePiggyBank();
 
     void SettingBtnFunction();
     void PlayBtnFunction();
@@ -43,6 +47,7 @@ public:
 
 private:
     void Init();
+    void QueueOffersIfDue();
     void QueueRatingIfDue();
     void OnBuyNoAds() { UpdateNoAdsHome(); }
     void OnBuyStarter();

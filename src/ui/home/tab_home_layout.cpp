@@ -1,4 +1,5 @@
 #include "engine/canvas/shine_effect.h"
+#include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "ui/counters/coin_counter_layout.h"
 #include "ui/home/tab_home.h"
 #include "ui/lives/lives_layout.h"
@@ -35,6 +36,7 @@ void BuildFeatures(TabHome& tab)
     auto right = Kit::Column(tab.object(), "rightFeatures", 26).Pivot(0.5f, 1.f).TopRight(kSideInset, 360);
     tab.btnStarterPackGift = Kit::FeatureButton(right, "btnStarterPackGift", "gift", "Starter", Kit::Tone::Gold);
     tab.btnRemoveAds = Kit::FeatureButton(right, "btnRemoveAds", "no_ads", "No Ads", Kit::Tone::Purple);
+    tab.piggyBankHomeButton = BuildPiggyBankButton(right, "piggyBankHomeButton");
 }
 
 void BuildPlay(TabHome& tab)

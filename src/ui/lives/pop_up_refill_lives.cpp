@@ -11,6 +11,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "progression/shop/pop_up_iap.h"
 #include "services/tracking/level_detail_events.h"
 
 #include <fmt/format.h>
@@ -79,7 +80,7 @@ void PopUpRefillLives::BtnRefillLivesFunction()
     if (playerData().Gold() < kRefillPrice)
     {
         soundController().PlayClickBtnAudio();
-        return;
+        return PopUpIAP::Open(IAPPosition::LifeRefillShop);
     }
     services().PushEvent(TrackingEvent::CoinSpend("homescreen_refill_life"));
     playerData().currencyData->ConsumeCurrency(CurrencyType::Coin, kRefillPrice);

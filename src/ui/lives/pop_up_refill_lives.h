@@ -47,6 +47,7 @@ private:
     void SetLife(int livesAdded);
 };
 
-PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent);
+// The coins of the pack under it fly to `coinCounter`.
+PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent, SceneObject& coinCounter);
 
 } // namespace Vexlo

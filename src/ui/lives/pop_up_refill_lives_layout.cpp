@@ -1,3 +1,5 @@
+#include "progression/shop/iap_consumable_id.h"
+#include "progression/shop/pack_layout.h"
 #include "ui/lives/lives_layout.h"
 #include "ui/lives/lives_to_play_text_countdown.h"
 #include "ui/lives/pop_up_refill_lives.h"
@@ -7,13 +9,13 @@
 namespace Vexlo
 {
 
-PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent)
+PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent, SceneObject& coinCounter)
 {
     const Vec2 size{900, 960};
     auto popup = Kit::Screen<PopUpRefillLives>(parent);
     auto panel = Kit::PopupFrame(*popup, "More Lives", size);
     popup->mainPanelBG = panel;
-    popup->mainPanelRewardConfig = Kit::AdLayouts(size, 170);
+    popup->mainPanelRewardConfig = Kit::AdLayouts(size, 170, 150);
 
     Kit::Rays(panel, 600, Kit::kCoral).Top(0, 340);
     auto heart = Kit::Icon(panel, "heart_empty", 360).Top(0, 340);
@@ -36,6 +38,10 @@ PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent)
     popup->btnWatchAds =
         Kit::IconTextButton(panel, "btnWatchAds", "video", "", Kit::Tone::Blue, {700, 150}).Top(0, 955);
     popup->txtLivesFree = Kit::Caption(popup->btnWatchAds->object()).Named("txtLivesFree");
+
+    BuildBundleCard(panel, IAPConsumableID::LIFE_PACK, {IAPPosition::LifeRefill, coinCounter})
+        .Bottom(0, -195)
+        .Scale(kSmallCardScale);
     return *popup;
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/popups/group_level_failed.h"
 #include "gameplay/popups/group_lose_reason.h"
 #include "gameplay/popups/group_lose_reason_confirm.h"
+#include "progression/shop/shop_strip.h"
 #include "ui/counters/coin_counter_layout.h"
 #include "ui/results/screen_level_lose.h"
 
@@ -28,9 +29,9 @@ ScreenLevelLose& BuildScreenLevelLose(SceneObject& parent)
     screen->isHideAllOtherScreen = true;
     // One shade for the whole chain, so that it does not flicker between the popups or lie over the strip.
     Kit::Shade(screen);
-    BuildCoinCounter(screen).TopLeft(220, 84);
+    auto coins = BuildCoinCounter(screen).TopLeft(220, 84);
 
-    screen->iapShopScroll = Kit::Box(screen, "iapShopScroll", {1000, 340});
+    screen->iapShopScroll = BuildShopStrip(screen, coins);
     screen->shopYWithAds = -590;
     screen->shopYNoAds = -510;
 

@@ -1,5 +1,6 @@
 #include "ui/results/screen_level_win.h"
 
+#include "core/config/game.h"
 #include "core/helpers/ui_extension.h"
 #include "core/lifecycle/event_controller.h"
 #include "core/player/game_play_data.h"
@@ -13,6 +14,9 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
+#include "progression/piggy_bank/piggy_bank_config.h"
+#include "progression/piggy_bank/piggy_bank_controller.h"
+#include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "services/tracking/level_detail_events.h"
 #include "ui/home/screen_home.h"
 
@@ -26,6 +30,7 @@ namespace
 
 constexpr float kNextDelay = 0.15f;
 constexpr float kShowUpTime = 0.25f;
+constexpr float kPiggyBankTime = 1.f; // for its coins to arrive
 // Up to here the levels follow one another without the home screen.
 constexpr int kLastOpeningLevel = 2;
 
@@ -81,6 +86,7 @@ void ScreenLevelWin::ShowEndGameAnimation()
     Tween::Kill(TWEEN_ANIM_SHOW_UP());
     for (const Ref<SceneObject>& part : {groupTimer, groupCoin, characterAtRest, Ref(btnNext->object())})
         part->SetActive(false);
+    piggyBankButton->SetActive(false);
     characterAnimation->object().SetActive(true);
     for (CanvasParticles* emitter : fireworkVfx->GetAllInChildren<CanvasParticles>())
         emitter->Play();
@@ -97,6 +103,16 @@ void ScreenLevelWin::ShowResult()
     PlayShowUpAnimation(btnNext->object(), true, kNextDelay);
     PlayShowUpAnimation(*groupTimer, _levelType != LevelType::Coin, 0.f);
     PlayShowUpAnimation(*groupCoin, _levelType == LevelType::Coin, 0.f);
+    UpdatePiggyBank();
+}
+
+void ScreenLevelWin::UpdatePiggyBank()
+{
+    if (!game().enablePiggyBank || !piggyBankController().IsUnlock())
+        return;
+    PlayShowUpAnimation(piggyBankButton->object(), true, 0.f);
+    piggyBankButton->UpdateUIEndGame();
+    piggyBankController().UpdateCoinEndGame();
 }
 
 void ScreenLevelWin::PlayShowUpAnimation(SceneObject& target, bool isActive, float delay)
@@ -118,7 +134,14 @@ void ScreenLevelWin::Claim()
     soundController().PlayClickBtnAudio();
     SetBtnNextNonInteractable();
     services().PushEvent(TrackingEvent::ClickButton("winscreen_claim"));
-    Tween::DelayedCall(this, 0.f, [this] { Leave(); }).Unscaled();
+
+    const bool hasPiggyBank = piggyBankButton->object().activeSelf();
+    if (hasPiggyBank)
+    {
+        const int banked = playerData().dataPiggyBank.piggyBankCoin;
+        piggyBankButton->PlayAddCoinEffect(banked - config().piggyBankConfig->goldPiggyPerlevel, banked);
+    }
+    Tween::DelayedCall(this, hasPiggyBank ? kPiggyBankTime : 0.f, [this] { Leave(); }).Unscaled();
 }
 
 void ScreenLevelWin::Leave()

@@ -14,6 +14,8 @@ class Text;
 namespace Vexlo
 {
 
+class PiggyBankHomeButton;
+
 // Celebrates a won level, and then leads on to the next one or to the home screen.
 class ScreenLevelWin final : public ScreenUI
 {
@@ -23,6 +25,7 @@ public:
     Ref<SceneObject> groupTimer;
     Ref<SceneObject> groupCoin;
     Ref<Text> txtCoin;
+    Ref<PiggyBankHomeButton> piggyBankButton;
     Ref<SceneObject> fireworkVfx; // every emitter below it is played
     Ref<SkeletonGraphic> characterAnimation;
     Ref<SceneObject> characterAtRest; // takes the character's place when its cheer is over
@@ -48,6 +51,7 @@ private:
     void ShowEndGameAnimation();
     void ShowResult();
     void PlayShowUpAnimation(SceneObject& target, bool isActive, float delay);
+    void UpdatePiggyBank();
     void Claim();
     void Leave();
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/shine_effect.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "ui/effects/celebration.h"
 #include "ui/kit/kit.h"
 #include "ui/results/screen_level_win.h"
@@ -64,6 +65,9 @@ ScreenLevelWin& BuildScreenLevelWin(SceneObject& parent)
                                 BuildResult(*screen->groupTimer, "txtRemainingTime", Kit::kCoral)};
     screen->groupCoin = BuildResultPlate(screen, "groupCoin", "coin_pile", "Collected");
     screen->txtCoin = BuildResult(*screen->groupCoin, "txtCoin", Kit::kYellow);
+
+    screen->piggyBankButton =
+        BuildPiggyBankButton(screen, "piggyBankButton", screen->characterAtRest.get()).At(400, -440);
 
     screen->btnNext = Kit::TextButton(screen, "btnNext", "Next", Kit::Tone::Green, {560, 190}).At(0, -670);
     screen->btnNext->object().Add<ShineEffect>();

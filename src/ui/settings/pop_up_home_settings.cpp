@@ -1,9 +1,11 @@
 #include "ui/settings/pop_up_home_settings.h"
 
 #include "core/config/game.h"
+#include "core/screens/ui_group.h"
 #include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
+#include "progression/gift_code/popup_gift_code.h"
 
 namespace Vexlo
 {
@@ -49,6 +51,7 @@ void PopUpHomeSettings::SendFeedback()
 void PopUpHomeSettings::OpenGiftCode()
 {
     soundController().PlayClickBtnAudio();
+    ui().ShowScreen(ui().PopupGiftCode());
 }
 
 } // namespace Vexlo

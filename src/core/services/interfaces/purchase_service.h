@@ -13,6 +13,12 @@ namespace Vexlo
 // A product's price, for display.
 struct LocalizePriceInfo
 {
+    LocalizePriceInfo() = default;
+    LocalizePriceInfo(double price, std::string isoCode, std::string localPriceWithSymbol, bool isNewFormat);
+
+    // "1,234.50"; fewer than ten hundredths are left out.
+    static std::string GetStringFormat(float number);
+
     std::string LocalPrice;
     std::string IsoCode;
     std::string LocalPriceWithSymbol;
@@ -55,6 +61,9 @@ public:
     virtual void SetPurchaseCallback(PurchaseCallback callback) = 0;
     virtual void SetReceiveProductCallback(const std::string& productId, ResultCallback callback) = 0;
     virtual void PurchaseProduct(const std::string& productID) = 0;
+    // The products whose success is being reported for a purchase of an earlier run; the receiver takes each out.
+    // Null for a service that keeps no such list.
+    virtual std::vector<std::string>* PendingProducts() { return nullptr; }
     virtual std::optional<LocalizePriceInfo> GetLocalizePrice(const std::string& productID, bool isNewFormat) const = 0;
     virtual bool IsInitialized() const = 0;
     virtual std::optional<StoreProduct> GetProductById(const std::string& id) const = 0;

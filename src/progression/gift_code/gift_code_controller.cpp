@@ -1,0 +1,186 @@
+#include "progression/gift_code/gift_code_controller.h"
+
+#include "core/config/keys.h"
+#include "core/config/servers.h"
+#include "core/events/event_dispatcher.h"
+#include "core/lifecycle/event_controller.h"
+#include "core/modules/log_viewer.h"
+#include "core/modules/module_controller.h"
+#include "core/player/counts.h"
+#include "core/player/player_secret.h"
+#include "core/save/data_controller.h"
+#include "core/screens/ui_group.h"
+#include "core/sound/sound_controller.h"
+#include "core/text/parse.h"
+#include "engine/canvas/text_field.h"
+#include "platform/http/http.h"
+#include "progression/gift_code/popup_gift_code.h"
+#include "progression/shop/in_app_purchase_controller.h"
+#include "progression/shop/pop_up_purchase_status.h"
+#include "ui/effects/ui_currency_effect.h"
+#include "ui/home/screen_home.h"
+#include "ui/home/tab_home.h"
+
+namespace Vexlo
+{
+
+using Platform::HttpRequest;
+using Platform::HttpResponse;
+namespace Http = Platform::Http;
+
+namespace
+{
+
+constexpr std::string_view kNoServer = "Error Connecting to Server!";
+constexpr std::string_view kInvalidCode = "The code is invalid or expired!";
+
+std::string HelperUrl(const std::string& path, std::string_view giftCode)
+{
+    return Platform::JoinUrl(servers().helperHost, path + Platform::PercentEncode(giftCode));
+}
+
+// The server has understood the request and says no, as against being out of reach or out of order.
+bool IsRefusal(const HttpResponse& reply)
+{
+    return reply.status / 100 == 4;
+}
+
+} // namespace
+
+const std::string& GiftCodeController::DebugLogViewer()
+{
+    return keys().logViewerAccessCode;
+}
+
+std::string GiftCodeController::CheckGiftCodeValueUrl(std::string_view giftCode)
+{
+    return HelperUrl("/helper/check_giftcode?code=", giftCode);
+}
+
+std::string GiftCodeController::UseGiftCodeValueUrl(std::string_view giftCode)
+{
+    return HelperUrl("/helper/use_giftcode?code=", giftCode);
+}
+
+void GiftCodeController::BehaviourStart()
+{
+    ui().PopupGiftCode().confirmBtn->onClick.Add(this, &GiftCodeController::ConfirmButton);
+}
+
+void GiftCodeController::ConfirmButton()
+{
+    if (m_IsChecking)
+        return;
+    soundController().PlayClickBtnAudio();
+    PopupGiftCode& popup = ui().PopupGiftCode();
+    const std::string giftCode = popup.giftCodeInputField->text();
+    if (CheckSpecialGiftCode(giftCode))
+        return popup.object().SetAsLastSibling();
+
+    PopUpPurchaseStatus::Open(PurchaseStatus::InProgress);
+    HttpRequestCheckUseGiftCode(giftCode);
+}
+
+bool GiftCodeController::CheckSpecialGiftCode(std::string_view giftCode)
+{
+    if (DebugLogViewer().empty() || ToLower(Trim(giftCode)) != DebugLogViewer())
+        return false;
+    OpenLogViewer();
+    return true;
+}
+
+void GiftCodeController::OpenLogViewer()
+{
+    if (LogViewer* viewer = ModuleController::cheatCode().object().GetInChildren<LogViewer>(Search::IncludeInactive))
+        viewer->Show();
+}
+
+void GiftCodeController::HttpRequestCheckUseGiftCode(const std::string& giftCode)
+{
+    StartRoutine(GetValue(giftCode));
+}
+
+Routine GiftCodeController::GetValue(std::string giftCode)
+{
+    m_IsChecking = true;
+    const Platform::HttpCall check = Http::Send(HttpRequest::Get(CheckGiftCodeValueUrl(giftCode)));
+    co_await Until([check] { return check.isDone(); });
+    m_IsChecking = false;
+    OnCheckReply(giftCode, check.response());
+}
+
+void GiftCodeController::OnCheckReply(const std::string& giftCode, const HttpResponse& reply)
+{
+    ui().HideScreen(ui().PopUpPurchaseStatus(), false);
+    if (reply.isOk())
+        return ProcessGiftCode(giftCode, reply.body);
+    Log::Warning("A gift code could not be checked: {}", reply.error);
+    Fail(IsRefusal(reply) ? kInvalidCode : kNoServer);
+}
+
+void GiftCodeController::ProcessGiftCode(const std::string& giftCode, const std::string& giftCodeData)
+{
+    const bool isNoAds = giftCodeData == IAPNonConsumableID::NO_ADS;
+    Log::Info("giftCodeData: {}", giftCodeData);
+    Log::Info("IsGiftCodePackageName: {0}", isNoAds ? "True" : "False");
+    if (isNoAds)
+    {
+        InAppPurchaseController::ReceivePurchaseNoAds(giftCodeData);
+        ui().ScreenHome().RefreshTab();
+    }
+    else if (!CheckGiftCodeJson(giftCodeData))
+    {
+        return Fail(kInvalidCode);
+    }
+
+    // A gift that is not on disk must not cost the code.
+    if (dataController().SaveData())
+        UseGiftCode(giftCode);
+    ui().HideScreen(ui().PopupGiftCode());
+}
+
+bool GiftCodeController::CheckGiftCodeJson(std::string_view jsonData)
+{
+    try
+    {
+        const auto gift = FromJson<JsonData>(Json::Parse(jsonData).AsObject());
+        if (gift.gold > 0)
+            GrantGold(gift.gold);
+        if (gift.level > 0 && gift.level >= playerData().level)
+            JumpToLevel(gift.level);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("A gift code's reply could not be granted: {}", error.what());
+        return false;
+    }
+}
+
+void GiftCodeController::GrantGold(std::int64_t gold)
+{
+    playerData().AddGold(Saturated(gold));
+    ui().PopupGiftCode().currencyEffect->PlayEffectToTabHomeCurrency(EffectType::Gold);
+}
+
+void GiftCodeController::JumpToLevel(int level)
+{
+    ScreenHome& home = ui().ScreenHome();
+    playerData().level = level;
+    home.RefreshTab();
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    EventDispatcher::RaiseEvent(EventList::LevelChest::ON_GIFT_CODE_AFFECT_STAR_CHEST);
+    home.tabHome->CheckStateFeatureButtons();
+}
+
+void GiftCodeController::HttpRequestUseGiftCode(std::string_view giftCode)
+{
+    Http::Send(HttpRequest::Get(UseGiftCodeValueUrl(giftCode)));
+}
+
+void GiftCodeController::Fail(std::string_view reason)
+{
+    ui().PopupGiftCode().Prompt(reason);
+}
+
+} // namespace Vexlo

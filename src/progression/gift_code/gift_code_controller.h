@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/lifecycle/controller.h"
+#include "engine/records/record.h"
+
+namespace Platform
+{
+struct HttpResponse;
+}
+
+namespace Vexlo
+{
+
+// Asks the helper server what a gift code is worth, grants that, and tells the server that the code is used.
+class GiftCodeController final : public Controller, public IEventStart
+{
+public:
+    // The reply for coins and a level. The other good reply is the no-ads product's id.
+    struct JsonData
+    {
+        std::int64_t gold = 0;
+        int level = 0;
+        RECORD(JsonData, gold, level)
+    };
+
+    // Typed in place of a code, this opens the log viewer.
+    static const std::string& DebugLogViewer();
+    // The address for a code. Empty, and so never reached, while no helper server is set.
+    static std::string CheckGiftCodeValueUrl(std::string_view giftCode);
+    static std::string UseGiftCodeValueUrl(std::string_view giftCode);
+
+    // Ignored while a check is under way.
+    void ConfirmButton();
+    bool CheckSpecialGiftCode(std::string_view giftCode);
+    void OpenLogViewer();
+
+    void HttpRequestCheckUseGiftCode(const std::string& giftCode);
+    // The check itself: it waits for the reply and acts on it.
+    Routine GetValue(std::string giftCode);
+    // Nothing waits for the answer to these.
+    void UseGiftCode(std::string_view giftCode) { HttpRequestUseGiftCode(giftCode); }
+    void HttpRequestUseGiftCode(std::string_view giftCode);
+
+    void ProcessGiftCode(const std::string& giftCode, const std::string& giftCodeData);
+    // Grants the reply. False, after logging why, when it is not such a record.
+    bool CheckGiftCodeJson(std::string_view jsonData);
+    void Fail(std::string_view reason);
+
+    void BehaviourStart() override;
+
+private:
+    void OnCheckReply(const std::string& giftCode, const Platform::HttpResponse& reply);
+    void GrantGold(std::int64_t gold);
+    void JumpToLevel(int level);
+
+    bool m_IsChecking = false;
+};
+
+} // namespace Vexlo
