@@ -17,6 +17,9 @@ option(TARNLOW_SANITIZE "Build with the address and undefined-behaviour sanitize
 if(TARNLOW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep_libraries INTERFACE)
+    target_sources(keep_libraries INTERFACE ${CMAKE_CURRENT_LIST_DIR}/keep_libraries.cpp)
+    link_libraries(keep_libraries)
 endif()
 
 find_program(CCACHE ccache)
