@@ -1,7 +1,8 @@
 #include "core/helpers/compare_version.h"
 
+#include "core/text/parse.h"
+
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <vector>
 
@@ -18,16 +19,9 @@ constexpr size_t kMostNumbers = 4;
 std::vector<int> Parse(std::string_view version)
 {
     std::vector<int> numbers;
-    bool isValid = true;
-    for (size_t start = 0; start <= version.size();)
-    {
-        const size_t end = std::min(version.find('.', start), version.size());
-        const auto [stop, error] =
-            std::from_chars(version.data() + start, version.data() + end, numbers.emplace_back());
-        isValid = isValid && error == std::errc{} && stop == version.data() + end && numbers.back() >= 0;
-        start = end + 1;
-    }
-    if (!isValid || numbers.size() < kFewestNumbers || numbers.size() > kMostNumbers)
+    for (const std::string& piece : Split(version, '.'))
+        numbers.push_back(TryParse<int>(piece).value_or(-1));
+    if (numbers.size() < kFewestNumbers || numbers.size() > kMostNumbers || std::ranges::min(numbers) < 0)
         throw std::invalid_argument(fmt::format("\"{}\" is not a version", version));
     return numbers;
 }

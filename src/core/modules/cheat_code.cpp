@@ -1,10 +1,12 @@
 #include "core/modules/cheat_code.h"
 
 #include "core/config/keys.h"
+#include "core/modules/editor_asset_helper.h"
 #include "core/modules/idfa_online_for_cheat_code.h"
 #include "core/modules/log_viewer.h"
 #include "core/modules/show_fps.h"
 #include "core/services/services_controller.h"
+#include "core/text/parse.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
@@ -12,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
+#include "platform/http/http.h"
 
 namespace Vexlo
 {
@@ -23,6 +26,16 @@ constexpr int kTapsToOpenWhenTrusted = 3;
 // Shares of the screen.
 constexpr float kCornerSize = 0.2f;
 constexpr std::string_view kLocalAllowList = "config/PrebuildData.json";
+
+bool ListsDevice(std::string_view reply, const std::string& idfa)
+{
+    constexpr size_t kIdColumn = 3;
+    using Row = std::vector<std::string>;
+    const auto isDevice = [&](const Row& row) {
+        return row.size() > kIdColumn && !IsBlank(row.front()) && row[kIdColumn] == idfa;
+    };
+    return std::ranges::any_of(FromJsonText<std::vector<Row>>(reply).value_or(std::vector<Row>()), isDevice);
+}
 
 } // namespace
 
@@ -67,6 +80,24 @@ void CheatCode::GetIDFAList()
         Platform::Assets::Exists(kLocalAllowList) ? Platform::Assets::ReadText(kLocalAllowList) : "";
     m_IDFAList = FromJsonText<std::vector<std::string>>(text).value_or(std::vector<std::string>());
     m_IsFinishedGetIDFA = true;
+}
+
+Routine CheatCode::IEDownloadIDFAList(std::string sheetUrl)
+{
+    const Platform::HttpCall call = Platform::Http::Send(EditorAssetHelper::GetWebRequestCsvFromAuthUrl(sheetUrl));
+    co_await Until([call] { return call.isDone() && services().IsHaveIDFA(); });
+    if (call.response().isOk() && ListsDevice(call.response().body, services().UserIDFA()))
+        m_HaveInputPassword = true;
+}
+
+LogViewer& CheatCode::logViewer() const
+{
+    return *Ref(object().GetInChildren<LogViewer>(Search::IncludeInactive));
+}
+
+ShowFPS& CheatCode::fpsOverlay() const
+{
+    return *Ref(object().GetInChildren<ShowFPS>(Search::IncludeInactive));
 }
 
 void CheatCode::ToggleEventSystem(bool toggle)

@@ -6,6 +6,9 @@
 namespace Vexlo
 {
 
+class LogViewer;
+class ShowFPS;
+
 // The testers' panel. Eight taps in a row in the active corners open it: for a device on the allow-list, or for
 // whoever types the day's code.
 class CheatCode : public CheatCodeRegistry
@@ -43,7 +46,14 @@ public:
     // Six digits that change with the UTC date. Never shown, logged or stored.
     static std::string GetOTPPassword();
     void GetIDFAList();
+    // The older form of the allow-list: a sheet with a name in its first column and an id in its fourth. A device
+    // that it lists is treated as if the code had been typed.
+    Routine IEDownloadIDFAList(std::string sheetUrl);
     static void ToggleEventSystem(bool toggle);
+
+    // These throw when there is none below the panel.
+    LogViewer& logViewer() const;
+    ShowFPS& fpsOverlay() const;
 
     // Runs the entry's action. Input that the action refuses is a warning; any other failure is logged as one.
     static void Use(Entry entry);

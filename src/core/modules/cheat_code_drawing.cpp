@@ -9,7 +9,9 @@ namespace
 
 using Gui::kWidth;
 
-constexpr float kRowHeight = 2 * Gui::kFontSize;
+constexpr float FontSize = Gui::kFontSize;
+constexpr Vec2 ButtonSize{10 * FontSize, 2 * FontSize};
+constexpr float kRowHeight = ButtonSize.y;
 constexpr float kRowPitch = 1.2f * kRowHeight;
 constexpr float kOptionHeight = 0.9f * kRowHeight;
 constexpr float kButtonPadding = 50.f;
@@ -22,14 +24,20 @@ constexpr Color kDimming = kBlack.WithAlpha(0.5f);
 constexpr Color kSelectedOption{0.f, 1.f, 1.f, 1.f};
 
 // A width of 0 takes the text's; with an x of 0 as well, the button is centred.
-bool GuiButton(Gui::Box box, std::string_view text)
+bool GuiButton(Gui::Box box, std::string_view text, const Gui::TextStyle& style = Gui::kCentred)
 {
     if (box.width == 0.f)
     {
         box.width = std::min(Gui::TextWidth(text) + kButtonPadding, kRightEdge - box.x);
         box.x = box.x == 0.f ? (kWidth - box.width) / 2.f : box.x;
     }
-    return Gui::Button(box, text);
+    return Gui::Button(box, text, style);
+}
+
+void DrawRect(const Gui::Box& position, const Color& color, std::string_view content = {})
+{
+    Gui::Fill(position, color);
+    Gui::Label(position, content, Gui::kCentred);
 }
 
 float LabelWidth(const std::string& label)
@@ -87,11 +95,11 @@ bool DrawOptions(DropdownParam& dropdown, const Gui::Box& button)
     const size_t count = dropdown.options.size();
     const Gui::Box list{button.x, button.y + button.height, button.width, heightOf(std::min(count, kMostOptionsShown))};
     Gui::ScrollView(list, heightOf(count), dropdown.scrollViewVector.y, [&] {
-        Gui::Fill({0.f, 0.f, list.width, heightOf(count)}, kBlack);
+        DrawRect({0.f, 0.f, list.width, heightOf(count)}, kBlack);
         for (size_t i = 0; i < count; ++i)
         {
             const Color color = std::cmp_equal(i, dropdown.value) ? kSelectedOption : kWhite;
-            if (!Gui::Button(Inset({0.f, heightOf(i), list.width, kOptionHeight}), dropdown.options[i], {color}))
+            if (!GuiButton(Inset({0.f, heightOf(i), list.width, kOptionHeight}), dropdown.options[i], {color}))
                 continue;
             dropdown.value = static_cast<int>(i);
             dropdown.isShowOption = false;
@@ -155,7 +163,7 @@ void CheatCode::DrawCodeScreen()
 void CheatCode::DrawList()
 {
     const float top = topOffset * Gui::height();
-    Gui::Fill({0.f, 0.f, kWidth, Gui::height()}, kDimming);
+    DrawRect({0.f, 0.f, kWidth, Gui::height()}, kDimming);
     if (GuiButton({20.f, top + 20.f, 0.f, kRowHeight}, "Close"))
         SetCheatCodeState(ShowCheatCodeState::Hide);
     Gui::Label({kWidth - 470.f, top + 20.f, 150.f, kRowHeight}, "Search");

@@ -73,12 +73,12 @@ void CheatCode::OnStart()
 void CheatCode::AddViewerEntries()
 {
     const auto showLog = [this] {
-        SetCheatCodeState(ShowCheatCodeState::Hide);
         if (LogViewer* viewer = object().GetInChildren<LogViewer>(Search::IncludeInactive))
             viewer->Show();
+        SetCheatCodeState(ShowCheatCodeState::Hide);
     };
     const auto toggleFps = [this](CheatCodeParam& entry) {
-        SceneObject& overlay = Ref(object().GetInChildren<ShowFPS>(Search::IncludeInactive))->object();
+        SceneObject& overlay = fpsOverlay().object();
         overlay.SetActive(!overlay.activeSelf());
         entry.buttonText = overlay.activeSelf() ? "Hide FPS" : "Show FPS";
     };
@@ -136,6 +136,8 @@ void CheatCode::ResetPlayerData()
 
 void CheatCode::ResetPlayerDataWithoutChangeAb()
 {
+    // The services' own records stay, and this is their last chance to be saved.
+    services().SaveData();
     game().isDebugReset = true;
     services().DataSecure().SetString(DataController::PLAYER_DATA_KEY, "");
     services().DataSecure().Save();

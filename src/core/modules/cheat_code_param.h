@@ -61,4 +61,7 @@ struct CheatCodeParam
     float FloatInput(size_t index = 0) const { return inputParams.at(index).As<float>(); }
 };
 
+// The label of an entry that shows a switch: "NoAds: True".
+std::string SwitchLabel(std::string_view label, bool isOn);
+
 } // namespace Vexlo

@@ -2,15 +2,6 @@
 
 namespace Vexlo
 {
-namespace
-{
-
-std::string SwitchLabel(const std::string& label, bool isOn)
-{
-    return fmt::format("{}: {}", label, isOn ? "True" : "False");
-}
-
-} // namespace
 
 CheatCodeRegistry::Entry CheatCodeRegistry::AddCheatCode(CheatCodeType type, std::string buttonText)
 {

@@ -1,5 +1,6 @@
 #include "core/modules/log_viewer.h"
 
+#include "core/modules/cheat_code.h"
 #include "engine/canvas/event_system.h"
 
 namespace Vexlo
@@ -25,7 +26,9 @@ void LogViewer::OnGui()
 
 void LogViewer::OnDisable()
 {
-    EventSystem::SetEnabled(true);
+    // The panel may have been opened over the viewer, and then keeps the input.
+    const CheatCode* panel = object().GetInParent<CheatCode>();
+    EventSystem::SetEnabled(!panel || panel->showCheatCodeState() == CheatCode::ShowCheatCodeState::Hide);
 }
 
 } // namespace Vexlo

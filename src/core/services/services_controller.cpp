@@ -1,6 +1,8 @@
 #include "core/services/services_controller.h"
 
+#include "core/config/game.h"
 #include "core/lifecycle/event_controller.h"
+#include "core/registry/accessors.h"
 #include "core/save/data_controller.h"
 #include "core/services/basic_services.h"
 #include "core/services/modules/save_log.h"
@@ -127,6 +129,9 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, const EventPar
 
 bool ServicesController::SaveData()
 {
+    // The save at quit would bring the purchases and the counts back into a store that the testers have wiped.
+    if (game().isDebugReset)
+        return false;
     DataSecure().SetObject(SERVICE_DATA_KEY, serviceData());
     DataSecure().SetObject(AnalyticSaveData::kStoreKey, *basic().analyticSaveData);
     return DataNormal().Save() && DataSecure().Save();

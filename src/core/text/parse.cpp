@@ -17,15 +17,31 @@ std::string_view Trim(std::string_view text)
 
 std::vector<std::string> Split(std::string_view text, char separator)
 {
+    return SplitAtAny(text, {&separator, 1});
+}
+
+std::vector<std::string> SplitAtAny(std::string_view text, std::string_view separators)
+{
     std::vector<std::string> pieces(1);
     for (const char character : text)
     {
-        if (character == separator)
-            pieces.emplace_back();
-        else
+        if (separators.find(character) == std::string_view::npos)
             pieces.back() += character;
+        else
+            pieces.emplace_back();
     }
     return pieces;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view wanted, std::string_view replacement)
+{
+    std::string result;
+    for (size_t at = 0; !wanted.empty() && (at = text.find(wanted)) != std::string_view::npos;)
+    {
+        result.append(text.substr(0, at)).append(replacement);
+        text.remove_prefix(at + wanted.size());
+    }
+    return result.append(text);
 }
 
 bool IsBlank(std::string_view text)
@@ -74,5 +90,6 @@ std::optional<bool> TryParse<bool>(std::string_view text)
 template std::optional<int> TryParse(std::string_view);
 template std::optional<std::int64_t> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);
+template std::optional<double> TryParse(std::string_view);
 
 } // namespace Vexlo

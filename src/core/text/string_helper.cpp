@@ -1,7 +1,9 @@
 #include "core/text/string_helper.h"
 
+#include "platform/run_state.h"
 #include "platform/time_span.h"
 
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
@@ -43,9 +45,14 @@ std::string ConvertTimeInSecondToString(float seconds)
     return time.days() > 0 ? TwoFields(time.days(), time.hours()) : TwoFields(time.hours(), time.minutes());
 }
 
-std::string GetNumber(int number)
+const std::string& GetNumber(int number)
 {
-    return std::to_string(number);
+    struct MapNumber : std::map<int, std::string>
+    {};
+    std::string& text = Platform::RunState<MapNumber>()[number];
+    if (text.empty())
+        text = std::to_string(number);
+    return text;
 }
 
 std::string GroupThousands(std::int64_t number)

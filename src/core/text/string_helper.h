@@ -10,7 +10,8 @@ namespace Vexlo::StringHelper
 // The two largest fields of a countdown: "mm:ss", "hh:mm" or "dd:hh".
 std::string ConvertTimeInSecondToString(float seconds);
 
-std::string GetNumber(int number);
+// Each text is made once, and is good until the run ends.
+const std::string& GetNumber(int number);
 // "1,234,567"
 std::string GroupThousands(std::int64_t number);
 

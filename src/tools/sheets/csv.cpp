@@ -1,5 +1,7 @@
 #include "tools/sheets/csv.h"
 
+#include "core/text/parse.h"
+
 #include <algorithm>
 
 namespace Vexlo
@@ -53,37 +55,13 @@ SheetRows ParseCSV(std::string_view text, bool skipFirstLine)
     SheetRows rows;
     for (const std::string& line : SplitLines(CleanReturnInCsvTexts(text)))
     {
-        std::vector<std::string>& cells = rows.emplace_back(SplitAtAny(line, ","));
+        std::vector<std::string>& cells = rows.emplace_back(Split(line, ','));
         cells.resize(std::min(cells.size(), rows.front().size()));
         std::ranges::transform(cells, cells.begin(), DecodeSpecialCharsFromCSV);
     }
     if (skipFirstLine)
         rows.erase(rows.begin());
     return rows;
-}
-
-std::vector<std::string> SplitAtAny(std::string_view text, std::string_view separators)
-{
-    std::vector<std::string> pieces(1);
-    for (const char c : text)
-    {
-        if (separators.find(c) == std::string_view::npos)
-            pieces.back() += c;
-        else
-            pieces.emplace_back();
-    }
-    return pieces;
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view wanted, std::string_view replacement)
-{
-    std::string result;
-    for (size_t at = 0; !wanted.empty() && (at = text.find(wanted)) != std::string_view::npos;)
-    {
-        result.append(text.substr(0, at)).append(replacement);
-        text.remove_prefix(at + wanted.size());
-    }
-    return result.append(text);
 }
 
 } // namespace Vexlo

@@ -2,6 +2,7 @@
 
 #include "core/config/servers.h"
 #include "core/modules/editor_asset_helper.h"
+#include "core/text/parse.h"
 #include "core/text/string_helper.h"
 #include "engine/records/serialize.h"
 #include "platform/http/http.h"
@@ -68,7 +69,7 @@ void Deliver(const Platform::HttpResponse& response, bool skipFirstLine, const G
 
 std::string GoogleSheetToCSV::GetDocId(std::string_view url)
 {
-    return StringHelper::GetBetweenString(url, StartDocIdSearch, EndDocIdSearch);
+    return StringHelper::GetBetweenString(url.substr(0, url.rfind(EndDocIdSearch)), StartDocIdSearch, "");
 }
 
 std::string GoogleSheetToCSV::GetSheetId(std::string_view url)

@@ -17,6 +17,7 @@ public:
     using OnRows = std::function<void(const SheetRows&)>;
     using OnError = std::function<void(const std::string&)>;
 
+    // What lies between "spreadsheets/d/" and the last slash.
     static std::string GetDocId(std::string_view url);
     // Empty when the address names no sheet.
     static std::string GetSheetId(std::string_view url);

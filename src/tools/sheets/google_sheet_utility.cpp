@@ -1,5 +1,6 @@
 #include "tools/sheets/google_sheet_utility.h"
 
+#include "core/text/string_helper.h"
 #include "platform/application.h"
 #include "platform/files.h"
 
@@ -20,11 +21,7 @@ void DownLoadCsvEditor(std::string_view url, bool skipFirstLine, const GoogleShe
 
 std::string ColumnKey(std::string_view header)
 {
-    std::string key(header);
-    const size_t open = key.find('(');
-    if (const size_t close = key.find(')', open); close != std::string::npos)
-        key.erase(open, close - open + 1);
-    return ToLower(Trim(ReplaceAll(key, " ", "")));
+    return ToLower(Trim(ReplaceAll(StringHelper::RemoveBetweenString(header, "(", ")"), " ", "")));
 }
 
 std::optional<SheetRows> ReadLocalCsv(const std::filesystem::path& localUrl)

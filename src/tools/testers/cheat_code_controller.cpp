@@ -3,7 +3,9 @@
 #include "core/config/game.h"
 #include "core/events/observer.h"
 #include "core/lifecycle/event_controller.h"
+#include "core/modules/log_viewer.h"
 #include "core/modules/module_controller.h"
+#include "core/modules/show_fps.h"
 #include "core/player/player_secret.h"
 #include "core/save/data_controller.h"
 #include "core/services/service_data.h"
@@ -22,6 +24,7 @@
 #include "services/tracking/analytic_event.h"
 #include "tools/testers/gameplay_debug_config.h"
 #include "tools/testers/ground_checker.h"
+#include "tools/testers/jump_to_level.h"
 
 namespace Vexlo
 {
@@ -30,17 +33,10 @@ namespace
 
 const std::vector<std::string> levelDebugList = {"Level Debug 1", "Level Debug 2", "Level Debug 3", "Level Debug 4",
                                                  "Level Debug 5"};
-// Each option but the last, which takes the rest, stands for this many items or levels.
+// Each option of the ground check but the last, which takes the rest, stands for this many levels.
 constexpr int kRangeLength = 100;
 // Ten years: a countdown stays far inside the calendar.
 constexpr float kLongestCountdown = 3.2e8f;
-
-std::pair<int, int> ChosenRange(const CheatCodeParam& entry, size_t count)
-{
-    const int start = entry.dropdownParam.value * kRangeLength;
-    const bool isLast = entry.dropdownParam.value + 1 == std::ssize(levelDebugList);
-    return {start, isLast ? static_cast<int>(count) : std::min(start + kRangeLength, static_cast<int>(count))};
-}
 
 // The panel turns the exception into a warning.
 template <class Number>
@@ -52,20 +48,9 @@ Number InputBetween(const CheatCodeParam& entry, Number lowest, Number highest)
     return value;
 }
 
-std::string_view TrueOrFalse(bool value)
-{
-    return value ? "True" : "False";
-}
-
 Hole& hole()
 {
     return gamePlay().GetLevelController().GetHolePlayer();
-}
-
-void StartLevel(int level)
-{
-    playerData().level = level;
-    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }
 
 void ResetAllButTheAbTest()
@@ -82,7 +67,7 @@ void SetCountdown(const CheatCodeParam& entry, std::int64_t& ticks)
 
 void SetLevel(CheatCodeParam& entry)
 {
-    StartLevel(InputBetween(entry, 1, 1'000'000));
+    JumpToLevel(InputBetween(entry, 1, 1'000'000));
 }
 
 void SetTimer(CheatCodeParam& entry)
@@ -98,20 +83,25 @@ void LogLives()
 
 void ShowItemGrid(CheatCodeParam& entry)
 {
-    const auto [start, end] = ChosenRange(entry, config().gameplayDebugConfig->activeList().size());
-    CheatCodeController::SpawnObjectForDebug(start, end);
+    using Grid = CheatCodeController;
+    constexpr std::array kOptions = {Grid::SetLevelDebug1, Grid::SetLevelDebug2, Grid::SetLevelDebug3,
+                                     Grid::SetLevelDebug4, Grid::SetLevelDebug5};
+    kOptions.at(entry.dropdownParam.value)();
 }
 
 void CheckGround(CheatCodeParam& entry)
 {
-    const auto [start, end] = ChosenRange(entry, config().levelConfig->listLevelDatas.size());
+    const int levelCount = static_cast<int>(config().levelConfig->listLevelDatas.size());
+    const int start = entry.dropdownParam.value * kRangeLength;
+    const bool isLast = entry.dropdownParam.value + 1 == std::ssize(levelDebugList);
+    const int end = isLast ? levelCount : std::min(start + kRangeLength, levelCount);
     Pool::Get<GroundChecker>().BulkValidateGround(start, end);
 }
 
 void ToggleImmortality(CheatCodeParam& entry)
 {
     game().isImmortal = !game().isImmortal;
-    entry.buttonText = fmt::format("IsImmortal: {}", TrueOrFalse(game().isImmortal));
+    entry.buttonText = SwitchLabel("IsImmortal", game().isImmortal);
 }
 
 void ForceWin()
@@ -129,7 +119,7 @@ void ToggleNoAds(CheatCodeParam& entry)
     ServiceData& data = services().serviceData();
     services().ActiveNoAds(!data.isNoAds);
     data.isNoAdsReward = data.isNoAds;
-    entry.buttonText = fmt::format("NoAds: {}", TrueOrFalse(data.isNoAds));
+    entry.buttonText = SwitchLabel("NoAds", data.isNoAds);
 }
 
 void ToggleConsole()
@@ -151,6 +141,8 @@ void CheatCodeController::BehaviourStart()
     CheatCode& panel = ModuleController::cheatCode();
     panel.positionActivate = CheatCode::TopRight | CheatCode::BotLeft;
     panel.topOffset = 0.f;
+    panel.logViewer().topOffset = 0.f;
+    panel.fpsOverlay().topOffset = 0.f;
     AddPlayerEntries();
     AddLevelEntries();
     panel.onCheatCodeOpen.Add(this, &CheatCodeController::AddGameEntries);
@@ -215,9 +207,9 @@ void CheatCodeController::BehaviourUpdate(float)
         return;
     // On the win screen the level has been raised already.
     if (Input::WasKeyPressed(Key::Right))
-        StartLevel(std::max(playerData().level + (gamePlay().IsWin() ? 0 : 1), 1));
+        JumpToLevel(std::max(playerData().level + (gamePlay().IsWin() ? 0 : 1), 1));
     else if (Input::WasKeyPressed(Key::Left))
-        StartLevel(std::max(playerData().level - 1, 1));
+        JumpToLevel(std::max(playerData().level - 1, 1));
 }
 
 void CheatCodeController::SpawnObjectForDebug(int start, int end)

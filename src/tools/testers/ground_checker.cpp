@@ -1,13 +1,13 @@
 #include "tools/testers/ground_checker.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/lifecycle/event_controller.h"
 #include "core/player/player_secret.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/records/serialize.h"
 #include "engine/render/debug_lines.h"
 #include "gameplay/items/base_item.h"
+#include "tools/testers/jump_to_level.h"
 
 namespace Vexlo
 {
@@ -41,12 +41,6 @@ std::array<Vec3, 4> CornersAround(const Vec3& center, const Vec3& size)
     return {center - x - z, center + x - z, center + x + z, center - x + z};
 }
 
-void StartLevel(int level)
-{
-    playerData().level = level;
-    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
-}
-
 } // namespace
 
 void GroundChecker::OnCreate()
@@ -76,7 +70,7 @@ Routine GroundChecker::IEBulkCheckGround(int start, int end)
     for (int level = start + 1; level <= end; ++level)
     {
         _currentYieldWait.isKeepWaiting = true;
-        StartLevel(level);
+        JumpToLevel(level);
         co_await NextFrame();
         Log::Error("Start checking level {}", level);
         CheckGroundForObjects();
@@ -91,7 +85,7 @@ Routine GroundChecker::IEBulkCheckGround(int start, int end)
         Log::Error("Level Error {} - {}: {}", start + 1, end, ToJsonText(errorLevels));
     Log::Error("Completed Bulk Check");
     _isBulkChecking = false;
-    StartLevel(_cachedLevelBeforeDebug);
+    JumpToLevel(_cachedLevelBeforeDebug);
 }
 
 void GroundChecker::CheckGroundForObjects()

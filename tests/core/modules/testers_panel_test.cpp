@@ -6,8 +6,12 @@
 #include "engine/canvas/event_system.h"
 #include "engine/gui/gui.h"
 #include "platform/http/http.h"
-#include "support/fixtures/game_test.h"
+#include "support/fixtures/services_test.h"
 #include "support/servers/loopback_server.h"
+
+#include "core/modules/show_fps.h"
+#include "engine/records/asset.h"
+#include "engine/records/serialize.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -19,7 +23,7 @@ namespace
 
 using enum CheatCode::ShowCheatCodeState;
 
-class TestersPanelTest : public GameTest
+class TestersPanelTest : public ServicesTest
 {
 protected:
     static CheatCode& panel() { return ModuleController::cheatCode(); }
@@ -113,6 +117,51 @@ TEST_F(TestersPanelTest, ADeviceOnTheOnlineListGetsInAndIsRemembered)
     }
 }
 
+TEST_F(TestersPanelTest, ADeviceOnTheShippedListGetsInAtOnce)
+{
+    Launch();
+    services().RequestUserIdfa();
+    Ship("config/PrebuildData.json", fmt::format(R"(["{}"])", services().UserIDFA()));
+    TapCorners(8);
+    EXPECT_EQ(state(), ShowCheatCode);
+    EXPECT_EQ(Sent("analytics", "event", "unlock_cheat").size(), 1u);
+}
+
+TEST_F(TestersPanelTest, TheOlderSheetTrustsOnlyADeviceInARowWithAName)
+{
+    LoopbackServer relay;
+    Start([&] { servers().sheetRelayHost = relay.url(); });
+    services().RequestUserIdfa();
+    for (const auto& [name, expected] : {std::pair{" ", Hide}, {"Ann", ShowCheatCode}})
+    {
+        relay.Answer(fmt::format(R"([["short"],["{}","","","{}"]])", name, services().UserIDFA()));
+        panel().StartRoutine(panel().IEDownloadIDFAList("sheet"));
+        Platform::Http::WaitForAnswers();
+        TapAt({5.f, 955.f});
+        TapCorners(3);
+        EXPECT_EQ(state(), expected);
+    }
+}
+
+TEST_F(TestersPanelTest, NeitherTheCodeNorTheRelaysTokenIsLogged)
+{
+    Keys secrets = LoadAsset<Keys>("config/keys.json");
+    secrets.sheetRelayToken = "QuietOtter2031";
+    Ship("config/keys.json", ToJsonText(secrets));
+    LoopbackServer relay("", 500);
+    Launch([&] { servers().sheetRelayHost = relay.url(); });
+    Log::SetFilter(Log::Level::Info);
+    OpenAndHearTheRelay();
+    TypeInto("code", CheatCode::GetOTPPassword());
+    ASSERT_EQ(state(), ShowCheatCode);
+    ASSERT_THAT(relay.Requests(1).at(0).body, HasSubstr(secrets.sheetRelayToken));
+
+    const auto tellsASecret =
+        testing::AnyOf(HasSubstr(secrets.sheetRelayToken), HasSubstr(CheatCode::GetOTPPassword()));
+    for (const Log::Level level : {Log::Level::Info, Log::Level::Warning, Log::Level::Error})
+        EXPECT_THAT(TakeLog(level), testing::Each(testing::Not(tellsASecret)));
+}
+
 TEST_F(TestersPanelTest, AnErrorPageThatHoldsTheIdLetsNobodyIn)
 {
     Start();
@@ -156,6 +205,8 @@ TEST_F(TestersPanelTest, AChosenExceptionIsLoggedAndThePanelGoesOn)
     EXPECT_THAT(TakeLog(Log::Level::Exception), ElementsAre(HasSubstr("empty")));
     TapWidget("Show FPS");
     EXPECT_TRUE(Gui::FindWidget("Hide FPS"));
+    Wait(2.f);
+    EXPECT_EQ(panel().fpsOverlay().text(), "16.7 ms (60 fps)");
 }
 
 TEST_F(TestersPanelTest, AnActionMayEmptyTheListWhileItIsDrawn)

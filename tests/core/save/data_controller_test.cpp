@@ -3,6 +3,7 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/modules/module_controller.h"
 #include "core/player/player_secret.h"
+#include "core/services/service_data.h"
 #include "core/services/services_controller.h"
 #include "support/fixtures/game_test.h"
 
@@ -97,11 +98,14 @@ TEST_F(Saving, TestersResetsAreNotUndoneByTheSaveAtQuit)
         playerData().level = 9;
         services().DataNormal().SetInt("group", 2);
         dataController().SaveData();
+        services().serviceData().isNoAds = true;
         reset();
 
         Restart();
         EXPECT_EQ(playerData().level, 1);
-        EXPECT_EQ(services().DataNormal().HasKey("group"), reset != &CheatCode::ResetPlayerData);
+        const bool keepsTheRest = reset != &CheatCode::ResetPlayerData;
+        EXPECT_EQ(services().DataNormal().HasKey("group"), keepsTheRest);
+        EXPECT_EQ(services().serviceData().isNoAds, keepsTheRest);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/engine_test.h"
 #include "engine/records/asset.h"
 
+#include "support/fixtures/game_test.h"
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -14,6 +16,15 @@ namespace Vexlo
 namespace
 {
 
+std::vector<AudioClip> Audible()
+{
+    std::vector<AudioClip> audible;
+    for (const AudioSource* source : Scene::FindAll<AudioSource>())
+        if (source->isPlaying() && !source->mute)
+            audible.push_back(source->clip);
+    return audible;
+}
+
 class SoundTest : public EngineTest
 {
 protected:
@@ -21,15 +32,6 @@ protected:
     {
         config().soundConfig = clips;
         game().enableSound = game().enableVibration = true;
-    }
-
-    std::vector<AudioClip> Audible() const
-    {
-        std::vector<AudioClip> audible;
-        for (const AudioSource* source : Scene::FindAll<AudioSource>())
-            if (source->isPlaying() && !source->mute)
-                audible.push_back(source->clip);
-        return audible;
     }
 
     void ChangeSettings(bool soundOn, bool musicOn)
@@ -113,6 +115,18 @@ TEST_F(SoundTest, ThrottlesDropWhatComesTooSoon)
     playerData().vibrationOn = false;
     vibration.Vibrate(HapticKind::Success);
     EXPECT_EQ(Platform::Haptics::playCount(), 10);
+}
+
+using SoundOfTheGame = GameTest;
+
+// It depends on the order of the controllers: the A/B tests must have switched sound on by then.
+TEST_F(SoundOfTheGame, TheMusicStartsWithTheGameUnlessThePlayerHasSwitchedItOff)
+{
+    Start();
+    EXPECT_THAT(Audible(), ElementsAre(config().soundConfig->background));
+    playerData().musicOn = false;
+    Restart();
+    EXPECT_THAT(Audible(), IsEmpty());
 }
 
 } // namespace

@@ -40,6 +40,8 @@ TEST(Csv, QuotesProtectSeparatorsAndRowsAreCutToTheHeader)
 TEST(SheetAddress, TheSheetIdIsLostBehindAQuery)
 {
     EXPECT_EQ(GoogleSheetToCSV::GetDocId(kSheet), "DOC");
+    EXPECT_EQ(GoogleSheetToCSV::GetDocId("https://x/spreadsheets/d/e/DOC/pub"), "e/DOC");
+    EXPECT_EQ(GoogleSheetToCSV::GetDocId("https://x/spreadsheets/d/DOC"), "");
     EXPECT_EQ(GoogleSheetToCSV::GetSheetId(kSheet), "42");
     EXPECT_EQ(GoogleSheetToCSV::GetSheetId("https://x/spreadsheets/d/DOC/edit?usp=a#gid=42"), "");
     EXPECT_EQ(GoogleSheetToCSV::DecodeQueryParameters("x?a=1&b;a=2=3&="),

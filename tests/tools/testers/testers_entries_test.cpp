@@ -13,6 +13,9 @@
 #include "tools/testers/gameplay_debug_config.h"
 #include "tools/testers/ground_checker.h"
 
+#include "core/player/life_helper.h"
+#include "core/services/service_data.h"
+
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -80,6 +83,29 @@ TEST_F(TestersEntriesTest, ALevelThatTheGameCannotTakeChangesNothing)
         EXPECT_EQ(playerData().level, 3) << text;
         EXPECT_THAT(TakeLog(Log::Level::Warning), Contains(HasSubstr("Set Level")));
     }
+}
+
+TEST_F(TestersEntriesTest, EntriesReachWhatTheyName)
+{
+    StartAtLevel(3);
+    Cheat("Set Countdown Infinite Life", {"60"});
+    EXPECT_TRUE(LifeHelper::IsInfiniteLife());
+    MoveClock(1);
+    EXPECT_FALSE(LifeHelper::IsInfiniteLife());
+
+    for (const bool isOn : {true, false})
+    {
+        Cheat(isOn ? "Toggle NoAds" : "NoAds: True");
+        EXPECT_EQ(services().serviceData().isNoAds, isOn);
+        EXPECT_EQ(services().serviceData().isNoAdsReward, isOn);
+    }
+
+    Cheat("Set LEVEL_LOSE_BY_Bomb");
+    Until("ScreenLevelLose");
+    Cheat("Set Level", {"3"});
+    Cheat("Set LEVEL_WIN");
+    Until("ScreenLevelWin");
+    EXPECT_EQ(playerData().level, 4);
 }
 
 TEST_F(TestersEntriesTest, BothResetsForgetThePlayerAndOnlyOneTheInstall)

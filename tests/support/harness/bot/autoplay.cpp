@@ -11,6 +11,7 @@
 #include "support/harness/harness.h"
 #include "support/harness/sight.h"
 #include "support/harness/thumb.h"
+#include "tools/testers/jump_to_level.h"
 
 namespace Vexlo
 {
@@ -50,8 +51,7 @@ void StartLevel(Harness& game, int level)
     if (level < 1)
         throw HarnessError("Levels count from 1");
     game.WaitUntil([] { return !Sight::IsShown("ScreenLoading"); }, "the end of loading");
-    playerData().level = level;
-    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    JumpToLevel(level);
     game.Frame();
 }
 
