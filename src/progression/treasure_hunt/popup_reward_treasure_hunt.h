@@ -1,0 +1,27 @@
+#pragma once
+
+#include "progression/rewards/group_reward.h"
+#include "progression/rewards/reward_popup.h"
+
+namespace Vexlo
+{
+
+// Presents the one reward of a milestone. Its close button is the claim.
+class PopupRewardTreasureHunt final : public RewardPopup
+{
+public:
+    Ref<GroupReward> groupReward;
+
+    void OnHideClick() override { Claim(); }
+
+private:
+    void Present() override
+    {
+        if (!m_RewardModels.empty())
+            groupReward->LoadData(m_RewardModels.front(), false);
+    }
+};
+
+PopupRewardTreasureHunt& BuildPopupRewardTreasureHunt(SceneObject& parent);
+
+} // namespace Vexlo
