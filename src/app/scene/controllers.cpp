@@ -21,6 +21,9 @@
 #include "ui/loading/firebase_remote_controller.h"
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
+#include "progression/level_chest/level_chest_controller.h"
+#include "progression/star_chest/star_chest_controller.h"
+#include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
 
 namespace Vexlo
@@ -60,6 +63,9 @@ void BuildControllers()
     AddController<TutorialController>(dispatcher);
 
     // Progression and the shop.
+    AddController<LevelChestController>(dispatcher);
+    AddController<StarChestController>(dispatcher);
+    AddController<TreasureHuntController>(dispatcher);
     AddController<InAppPurchaseController>(dispatcher);
     AddController<PiggyBankController>(dispatcher);
     AddController<RewardCoinController>(dispatcher);

@@ -28,6 +28,12 @@
 #include "ui/settings/pop_up_treasure_hunt_info.h"
 #include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
+#include "progression/level_chest/popup_level_chest.h"
+#include "progression/star_chest/popup_star_chest.h"
+#include "progression/treasure_hunt/popup_treasure_hunt.h"
+#include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
+#include "progression/rewards/chest_layout.h"
+#include "progression/rewards/popup_claim_rewards.h"
 #include "ui/tutorial/high_light_canvas.h"
 
 namespace Vexlo
@@ -49,6 +55,9 @@ void BuildInterface()
     BuildScreenLevelLose(canvas);
 
     // A popup lies above those that can open it.
+    BuildPopupLevelChest(canvas);
+    BuildPopupStarChest(canvas);
+    BuildPopupTreasureHunt(canvas);
     BuildPopUpHomeSettings(canvas);
     BuildPopupRating(canvas);
     BuildPopUpTreasureHuntInfo(canvas);
@@ -63,6 +72,11 @@ void BuildInterface()
     BuildPopUpIAP(canvas);
     if (Platform::Application::isEditor())
         BuildScreenShopTest(canvas);
+    // These come up at the end of a flight, whatever the player has opened meanwhile.
+    BuildPopupRewardTreasureHunt(canvas);
+    manager.PopupClaimRewardsLevelChest = BuildPopupClaimRewards(canvas, "PopupClaimRewardsLevelChest", kLevelChestLook);
+    manager.PopupClaimRewardsStarChest = BuildPopupClaimRewards(canvas, "PopupClaimRewardsStarChest", kStarChestLook);
+
     BuildScreenFakeLoading(canvas);
     BuildPopUpPurchaseStatus(canvas);
 

@@ -16,6 +16,7 @@
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
+#include "progression/rewards/chest_tiers.h"
 #include "ui/settings/rating_config.h"
 
 namespace Vexlo
@@ -49,6 +50,9 @@ GameConfig GameConfig::Load()
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
+    config.treasureHuntProgressConfig->MakeRewardViews();
+    config.starProgressRewardConfig = LoadAsset<StarProgressRewardConfig>("config/star_chest.json");
+    config.levelProgressRewardConfig = LoadAsset<LevelProgressRewardConfig>("config/level_chest.json");
     config.gameplayDebugConfig = LoadAsset<GameplayDebugConfig>(GameplayDebugConfig::kAssetName);
     config.piggyBankConfig = LoadAsset<PiggyBankConfig>("config/piggy_bank.json");
     config.prefabConfig = PrefabConfig{.xpVFX = XpVFXTemplate(),

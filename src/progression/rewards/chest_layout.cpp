@@ -14,10 +14,11 @@ namespace Vexlo
 namespace
 {
 
-constexpr float kChestWidth = 560.f;
-constexpr float kChestFloorY = -540.f;
-constexpr float kChestMouthY = -260.f;
+constexpr float kChestWidth = 530.f;
+constexpr float kChestFloorY = -570.f;
+constexpr float kChestMouthY = -300.f;
 constexpr float kRewardY = 249.f;
+constexpr Color kStageShade = Color::Hex(0x1B0F4A, 0.95f);
 
 // Standing on its foot, so that the closed and the open picture share the same box.
 Kit::Widget<Image> StandChest(SceneObject& panel, std::string name, std::string_view art)
@@ -31,7 +32,7 @@ void BuildStage(PopupClaimRewards& popup, SceneObject& panel, const ChestLook& l
 {
     Kit::Plate(panel, "glow", "glow", {1100, 1000}).At(0, kChestMouthY - 60).Tint(Kit::kAmber.WithAlpha(0.55f));
     auto light = Kit::Box(panel, "groupOpenLight").At(0, kChestMouthY);
-    Kit::Rays(light, 1500);
+    Kit::Rays(light, 1500, Kit::kAmber);
     Kit::Twinkles(light, {900, 900}).At(0, 300);
     Kit::Box(light, "confetti").With<CanvasParticles>(Celebration::ConfettiBurst())->playOnEnable = true;
     popup.groupOpenLight = light;
@@ -82,12 +83,19 @@ void LayOutChestInfo(ChestInfoPopup& popup, const ChestLook& look)
 PopupClaimRewards& BuildPopupClaimRewards(SceneObject& parent, std::string name, const ChestLook& look)
 {
     auto popup = Kit::Screen<PopupClaimRewards>(parent).Named(std::move(name));
-    auto panel = Kit::BarePopup(*popup, {1080, 1700});
+    auto panel = RewardStage(*popup, {1080, 1700});
     BuildStage(*popup, panel, look);
     Kit::Ribbon(panel, look.title, 780, look.ribbon).At(0, 660);
     BuildRewardPlaces(*popup, panel);
     popup->btnTabToClaim = Kit::TextButton(panel, "btnTabToClaim", "Claim").At(0, -700);
     return *popup;
+}
+
+Kit::Widget<RectTransform> RewardStage(BasePopup& popup, Vec2 size)
+{
+    auto panel = Kit::BarePopup(popup, size);
+    popup.blackPanel->Require<Image>().SetColor(kStageShade);
+    return panel;
 }
 
 Kit::Widget<Text> BarCount(const Kit::Widget<Image>& bar, std::string name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "ui/kit/kit.h"
 
 namespace Vexlo
@@ -26,7 +27,7 @@ inline constexpr ChestLook kLevelChestLook{.title = "Level Chest",
                                            .ribbon = Kit::Tone::Red,
                                            .bar = Kit::Tone::Green};
 inline constexpr ChestLook kStarChestLook{.title = "Star Chest",
-                                          .hint = "Win fast to earn up to three stars. Collect them to open the chest!",
+                                          .hint = "Win fast for more stars, and fill the bar to open the chest!",
                                           .closedArt = "chests/star_closed",
                                           .openArt = "chests/star_open",
                                           .ribbon = Kit::Tone::Purple,
@@ -44,6 +45,8 @@ ChestButton BuildChestButton(SceneObject& parent, std::string name, const ChestL
 void LayOutChestInfo(ChestInfoPopup& popup, const ChestLook& look);
 PopupClaimRewards& BuildPopupClaimRewards(SceneObject& parent, std::string name, const ChestLook& look);
 
+// The panel of a popup that presents rewards: no frame, and a shade deep enough for light to show on.
+Kit::Widget<RectTransform> RewardStage(BasePopup& popup, Vec2 size);
 // The "3/10" over a bar of the kit.
 Kit::Widget<Text> BarCount(const Kit::Widget<Image>& bar, std::string name);
 // One of the pictures that fly into a widget.

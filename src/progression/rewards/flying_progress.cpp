@@ -41,7 +41,7 @@ void FlyingProgress::UpdateCount()
     }
     StopFlight();
     UpdateProcessText(shown, target);
-    m_LastProcess = count();
+    m_Landed = m_LastProcess = count();
     CompleteIfReached();
 }
 
@@ -64,7 +64,7 @@ void FlyingProgress::OnDisable()
 {
     EventDispatcher::UnregisterAll(this);
     // What has not landed flies again at the next refresh.
-    m_LastProcess = std::min(m_LastProcess, std::exchange(m_IsFlying, false) ? m_Landed : m_LastProcess);
+    m_LastProcess = std::min(m_LastProcess, m_Landed);
     StopFlight();
 }
 

@@ -53,8 +53,8 @@ private:
     void StopFlight();
     void CompleteIfReached();
 
-    int m_LastProcess = 0; // The count that the bar shows, or is on its way to.
-    int m_Landed = 0;      // How far the flight has got.
+    int m_LastProcess = 0; // The count that the bar is on its way to.
+    int m_Landed = 0;      // The count that it shows now.
     bool m_IsInit = false;
     RoutineHandle m_Flight;
 };

@@ -2,10 +2,24 @@
 
 #include "core/prelude.h"
 #include "engine/canvas/sprite.h"
+#include "progression/rewards/reward_progress_model.h"
 #include "progression/treasure_hunt/special_item_id.h"
+
+namespace Engine
+{
+class Image;
+class Template;
+} // namespace Engine
 
 namespace Vexlo::ProgressRewardHelper
 {
+
+// Grants the reward to the player's record. It does not save, and only coins notify their counter.
+void HandleReward(const RewardModel& rewardModel);
+// Tells the reward's counter that it has arrived.
+void UpdateReward(const RewardModel& rewardModel);
+// A new image under `holder`, in the middle of the screen.
+Image& SpawnSpecialObject(const Template& source, SceneObject& holder);
 
 // The hunt is switched on, the player has reached it, and it still has milestones to give.
 bool IsTreasureHuntRunning();

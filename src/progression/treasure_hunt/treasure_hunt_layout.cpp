@@ -125,9 +125,9 @@ PopupTreasureHunt& BuildPopupTreasureHunt(SceneObject& parent)
 PopupRewardTreasureHunt& BuildPopupRewardTreasureHunt(SceneObject& parent)
 {
     auto popup = Kit::Screen<PopupRewardTreasureHunt>(parent);
-    auto panel = Kit::BarePopup(*popup, {1080, 1400});
+    auto panel = RewardStage(*popup, {1080, 1400});
     Kit::Plate(panel, "glow", "glow", {1100, 1100}).Tint(Kit::kAmber.WithAlpha(0.55f));
-    Kit::Rays(panel, 1300);
+    Kit::Rays(panel, 1300, Kit::kAmber);
     Kit::Box(panel, "confetti").With<CanvasParticles>(Celebration::ConfettiBurst())->playOnEnable = true;
     Kit::Ribbon(panel, "Treasure Hunt", 820).At(0, 560);
     Kit::Label(panel, "txtCheer", "Milestone reached!", Kit::kHeading.In(Kit::kYellow)).Size(800, 90).At(0, 400);

@@ -3,6 +3,8 @@
 #include "core/random/random_helper.h"
 #include "engine/records/asset.h"
 #include "gameplay/items/gameplay_item_prefab_config.h"
+#include "progression/rewards/reward_prefab.h"
+#include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "platform/clock.h"
 
 namespace Vexlo
@@ -11,10 +13,11 @@ namespace Vexlo
 void TreasureHuntProgressConfig::Validate() const
 {
     const auto isPayable = [](const RewardProgressModel& tier) {
-        return tier.progress >= 1 && !tier.rewardModels.empty();
+        return tier.progress >= 1 && !tier.rewardModels.empty() && tier.rewardModels[0].rewardId != RewardId::None;
     };
     Require(!rewardProgressModels.empty() && std::ranges::all_of(rewardProgressModels, isPayable),
             "rewardProgressModels", "needs milestones, each with a progress of 1 or more and a reward");
+    Require(totalProgressDayCount >= 1, "totalProgressDayCount", "must be 1 or more");
     Require(!specialItemOrder.empty(), "specialItemOrder", "must name at least one kind");
     for (TreasureHunt::SpecialItemID kind : specialItemOrder)
         Require(GetSpecialItemDefinition(kind), "specialItemDefinitions", "has no entry for " + EnumName(kind));
@@ -33,6 +36,22 @@ void TreasureHuntProgressConfig::FindItems(const GameplayItemPrefabConfig& items
     }
 }
 
+void TreasureHuntProgressConfig::MakeRewardViews()
+{
+    for (RewardId id : EnumValues<RewardId>())
+        if (id != RewardId::None)
+            rewardPrefabModels.push_back({.smallPrefab = RewardViewTemplate(id, RewardPrefab::kSmallSize),
+                                          .largePrefab = RewardViewTemplate(id, RewardPrefab::kLargeSize),
+                                          .groupRewardStatePrefab = MilestoneRowTemplate(id),
+                                          .rewardId = id});
+}
+
+RewardPrefabModel TreasureHuntProgressConfig::ViewsOf(RewardId id) const
+{
+    const auto found = std::ranges::find(rewardPrefabModels, id, &RewardPrefabModel::rewardId);
+    return found == rewardPrefabModels.end() ? RewardPrefabModel() : *found;
+}
+
 const SpecialItemDefinition* TreasureHuntProgressConfig::GetSpecialItemDefinition(TreasureHunt::SpecialItemID id) const
 {
     const auto found = std::ranges::find(specialItemDefinitions, id, &SpecialItemDefinition::id);
@@ -46,7 +65,7 @@ TreasureHunt::SpecialItemID TreasureHuntProgressConfig::GetSpecialObjectId(int p
 
 const RewardProgressModel& TreasureHuntProgressConfig::GetRewardProgressModel(int index) const
 {
-    return rewardProgressModels.at(std::min<std::ptrdiff_t>(index, std::ssize(rewardProgressModels) - 1));
+    return rewardProgressModels.at(std::min<size_t>(std::max(index, 0), rewardProgressModels.size() - 1));
 }
 
 Platform::TimeSpan TreasureHuntProgressConfig::GetRemainingTime(Platform::DateTime startDateTime) const

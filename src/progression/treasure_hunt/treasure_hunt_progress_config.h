@@ -21,10 +21,20 @@ struct SpecialItemDefinition
     RECORD(SpecialItemDefinition, id, minSize, maxSize)
 };
 
+// The views of one kind of reward, for the chests as well.
+struct RewardPrefabModel
+{
+    Engine::Template smallPrefab;
+    Engine::Template largePrefab;
+    Engine::Template groupRewardStatePrefab;
+    RewardId rewardId = RewardId::None;
+};
+
 // assets/config/treasure_hunt.json explains each value.
 struct TreasureHuntProgressConfig
 {
     std::vector<RewardProgressModel> rewardProgressModels;
+    std::vector<RewardPrefabModel> rewardPrefabModels;
     std::vector<SpecialItemDefinition> specialItemDefinitions;
     std::vector<TreasureHunt::SpecialItemID> specialItemOrder;
     int unlockLevel = 0;
@@ -35,6 +45,13 @@ struct TreasureHuntProgressConfig
     void Validate() const;
     // Gives each definition the template and the icon of its item.
     void FindItems(const GameplayItemPrefabConfig& items);
+    // Fills `rewardPrefabModels`.
+    void MakeRewardViews();
+
+    // Empty for a reward without views.
+    Engine::Template GetRewardSmallPrefab(RewardId id) const { return ViewsOf(id).smallPrefab; }
+    Engine::Template GetRewardLargePrefab(RewardId id) const { return ViewsOf(id).largePrefab; }
+    Engine::Template GetRewardStatePrefab(RewardId id) const { return ViewsOf(id).groupRewardStatePrefab; }
 
     // Null for a kind without one.
     const SpecialItemDefinition* GetSpecialItemDefinition(TreasureHunt::SpecialItemID id) const;
@@ -48,6 +65,9 @@ struct TreasureHuntProgressConfig
     std::string GetUnlockConditionText() const;
     // How many treasures a level gets, the same at every play.
     static int GetSpecialObjectNumber(int level);
+
+private:
+    RewardPrefabModel ViewsOf(RewardId id) const;
 };
 
 } // namespace Vexlo

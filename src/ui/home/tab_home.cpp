@@ -22,6 +22,10 @@
 #include "ui/lives/pop_up_refill_lives.h"
 #include "ui/settings/pop_up_home_settings.h"
 #include "ui/settings/popup_rating.h"
+#include "core/config/game.h"
+#include "progression/level_chest/level_progress.h"
+#include "progression/star_chest/star_progress.h"
+#include "progression/treasure_hunt/treasure_hunt_progress.h"
 #include "ui/settings/rating_config.h"
 
 #include <fmt/format.h>
@@ -61,6 +65,9 @@ void TabHome::RefreshTab()
 
 void TabHome::CheckStateFeatureButtons()
 {
+    HandleEnableHomeFeature(game().enableTreasureHunt, treasureHuntProgress->object(), [this] { treasureHuntProgress->OnShow(); });
+    HandleEnableHomeFeature(game().enableLevelProgress, levelProgress->object(), [this] { levelProgress->OnShow(); });
+    HandleEnableHomeFeature(game().enableLevelProgress, starProgress->object(), [this] { starProgress->OnShow(); });
     HandleEnableHomeFeature(playerData().ownedStarterPack != 1, btnStarterPackGift->object());
 }
 

@@ -13,6 +13,10 @@ namespace Vexlo
 
 class PiggyBankHomeButton;
 
+class LevelProgress;
+class StarProgress;
+class TreasureHuntProgress;
+
 // The home tab: Play, the ways into the features, and the popups that come up by themselves.
 class TabHome final : public _BaseBehaviour
 {
@@ -24,6 +28,9 @@ public:
     Ref<Text> txtLevel;
     Ref<Text> txtCurrentGold;
     Ref<Button> btnCurrency;
+    Ref<TreasureHuntProgress> treasureHuntProgress;
+    Ref<StarProgress> starProgress;
+    Ref<LevelProgress> levelProgress;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
 
     // At every opening of the home screen.

@@ -2,6 +2,9 @@
 #include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "ui/counters/coin_counter_layout.h"
 #include "ui/home/tab_home.h"
+#include "progression/level_chest/level_progress.h"
+#include "progression/star_chest/star_progress.h"
+#include "progression/treasure_hunt/treasure_hunt_progress.h"
 #include "ui/lives/lives_layout.h"
 
 namespace Vexlo
@@ -49,6 +52,14 @@ void BuildPlay(TabHome& tab)
     tab.btnPlay = play;
 }
 
+// After the rest, so that what flies into them passes over it.
+void BuildProgress(TabHome& tab)
+{
+    tab.levelProgress = BuildLevelProgress(tab.object()).BottomLeft(135, kPlayY + 10);
+    tab.treasureHuntProgress = BuildTreasureHuntProgress(tab.object()).Top(0, 252);
+    tab.starProgress = BuildStarProgress(tab.object()).BottomRight(135, kPlayY + 10);
+}
+
 } // namespace
 
 TabHome& BuildTabHome(SceneObject& parent)
@@ -57,6 +68,7 @@ TabHome& BuildTabHome(SceneObject& parent)
     BuildTopBar(tab);
     BuildFeatures(tab);
     BuildPlay(tab);
+    BuildProgress(tab);
     return tab;
 }
 

@@ -22,7 +22,7 @@ PopUpTreasureHuntInfo& BuildPopUpTreasureHuntInfo(SceneObject& parent)
     auto panel = Kit::PopupFrame(*popup, "Treasure Hunt", {900, 1160});
 
     auto steps = Kit::Column(panel, "steps", 20).Top(0, 510);
-    BuildStep(steps, "compass", "Swallow the treasures hidden in the levels.");
+    BuildStep(steps, "treasure_map", "Swallow the treasures hidden in the levels.");
     BuildStep(steps, "star", "Win the level to keep them and fill the bar.");
     BuildStep(steps, "gift", "Claim every prize before time runs out!");
 
