@@ -8,10 +8,16 @@
 #include "gameplay/flow/game_play_group.h"
 #include "platform/application.h"
 #include "progression/gift_code/popup_gift_code.h"
+#include "progression/level_chest/popup_level_chest.h"
 #include "progression/piggy_bank/popup_piggy_bank.h"
+#include "progression/rewards/chest_layout.h"
+#include "progression/rewards/popup_claim_rewards.h"
 #include "progression/shop/offer_popups.h"
 #include "progression/shop/pop_up_iap.h"
 #include "progression/shop/pop_up_purchase_status.h"
+#include "progression/star_chest/popup_star_chest.h"
+#include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
+#include "progression/treasure_hunt/popup_treasure_hunt.h"
 #include "tools/shop_test/screen_shop_test.h"
 #include "ui/effects/effect_group.h"
 #include "ui/home/screen_home.h"
@@ -28,12 +34,6 @@
 #include "ui/settings/pop_up_treasure_hunt_info.h"
 #include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
-#include "progression/level_chest/popup_level_chest.h"
-#include "progression/star_chest/popup_star_chest.h"
-#include "progression/treasure_hunt/popup_treasure_hunt.h"
-#include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
-#include "progression/rewards/chest_layout.h"
-#include "progression/rewards/popup_claim_rewards.h"
 #include "ui/tutorial/high_light_canvas.h"
 
 namespace Vexlo
@@ -74,7 +74,8 @@ void BuildInterface()
         BuildScreenShopTest(canvas);
     // These come up at the end of a flight, whatever the player has opened meanwhile.
     BuildPopupRewardTreasureHunt(canvas);
-    manager.PopupClaimRewardsLevelChest = BuildPopupClaimRewards(canvas, "PopupClaimRewardsLevelChest", kLevelChestLook);
+    manager.PopupClaimRewardsLevelChest =
+        BuildPopupClaimRewards(canvas, "PopupClaimRewardsLevelChest", kLevelChestLook);
     manager.PopupClaimRewardsStarChest = BuildPopupClaimRewards(canvas, "PopupClaimRewardsStarChest", kStarChestLook);
 
     BuildScreenFakeLoading(canvas);

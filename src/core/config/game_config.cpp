@@ -14,9 +14,9 @@
 #include "progression/booster/booster_config.h"
 #include "progression/piggy_bank/piggy_bank_config.h"
 #include "progression/pouch/magic_pouch_config.h"
+#include "progression/rewards/chest_tiers.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
-#include "progression/rewards/chest_tiers.h"
 #include "ui/settings/rating_config.h"
 
 namespace Vexlo

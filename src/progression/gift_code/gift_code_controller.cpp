@@ -15,6 +15,7 @@
 #include "engine/canvas/text_field.h"
 #include "platform/http/http.h"
 #include "progression/gift_code/popup_gift_code.h"
+#include "progression/level_chest/level_chest_controller.h"
 #include "progression/shop/in_app_purchase_controller.h"
 #include "progression/shop/pop_up_purchase_status.h"
 #include "ui/effects/ui_currency_effect.h"
@@ -168,6 +169,8 @@ void GiftCodeController::JumpToLevel(int level)
     ScreenHome& home = ui().ScreenHome();
     playerData().level = level;
     home.RefreshTab();
+    levelChestController().ResetProgressData();
+    levelChestController().InitLevelProgressData();
     EventController::RaiseEvent(EventList::SAVE_DATA);
     EventDispatcher::RaiseEvent(EventList::LevelChest::ON_GIFT_CODE_AFFECT_STAR_CHEST);
     home.tabHome->CheckStateFeatureButtons();

@@ -101,7 +101,8 @@ Kit::Widget<RectTransform> RewardStage(BasePopup& popup, Vec2 size)
 Kit::Widget<Text> BarCount(const Kit::Widget<Image>& bar, std::string name)
 {
     const float height = bar.rect().size().y;
-    return Kit::Label(bar, std::move(name), "", Kit::kNumber.Sized(height * 0.6f)).Fill(height * 0.3f, 0, height * 0.3f, 0);
+    return Kit::Label(bar, std::move(name), "", Kit::kNumber.Sized(height * 0.6f))
+        .Fill(height * 0.3f, 0, height * 0.3f, 0);
 }
 
 Template FlyerTemplate(Sprite sprite, float size)

@@ -31,10 +31,11 @@ struct Banner
 Banner BuildBanner(SceneObject& parent)
 {
     Kit::Plate(parent, "plate", "card_purple", {}).Fill();
-    auto bar = Kit::Bar(parent, "imgProgress", {500, 66}, Kit::Tone::Gold).At(0, 6);
-    auto disc = Kit::Plate(parent, "disc", "round_gold", {160, 160}).Left(60, 2);
+    auto bar = Kit::Bar(parent, "imgProgress", {470, 66}, Kit::Tone::Gold).At(0, 6);
+    auto disc = Kit::Plate(parent, "disc", "round_gold", {168, 168}).Left(60, 2);
+    auto seat = Kit::Box(disc, "seat").At(0, 8).Scale(0.82f);
     auto card = Kit::Plate(parent, "card", "card_cream", {160, 160}).Right(60, 2);
-    return {.treasure = Kit::Icon(disc, "", 140).Named("imgIconSpecialObject").At(0, 8),
+    return {.treasure = Kit::Icon(seat, "", 140).Named("imgIconSpecialObject"),
             .fill = bar,
             .count = BarCount(bar, "txtProgress"),
             .reward = Kit::Box(card, "groupReward").At(0, 12).Scale(0.54f).With<GroupReward>()};
@@ -57,7 +58,7 @@ void BuildOpenFace(TreasureHuntProgress& widget)
     widget.imgProgress = banner.fill;
     widget.txtProgress = banner.count;
     widget.groupReward = banner.reward;
-    widget.txtTimer = Kit::Counter(face, "txtTimer", "clock", {240, 54}).Bottom(0, -6);
+    widget.txtTimer = Kit::Counter(face, "txtTimer", "clock", {220, 60}).Bottom(0, -8);
     widget.groupUnlocked = face;
 }
 

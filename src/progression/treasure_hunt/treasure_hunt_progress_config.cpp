@@ -3,9 +3,9 @@
 #include "core/random/random_helper.h"
 #include "engine/records/asset.h"
 #include "gameplay/items/gameplay_item_prefab_config.h"
+#include "platform/clock.h"
 #include "progression/rewards/reward_prefab.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
-#include "platform/clock.h"
 
 namespace Vexlo
 {

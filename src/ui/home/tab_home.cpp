@@ -11,21 +11,20 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "platform/clock.h"
+#include "progression/level_chest/level_progress.h"
 #include "progression/piggy_bank/piggy_bank_controller.h"
 #include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "progression/piggy_bank/popup_piggy_bank.h"
 #include "progression/shop/iap_packs.h"
 #include "progression/shop/offer_popups.h"
+#include "progression/star_chest/star_progress.h"
+#include "progression/treasure_hunt/treasure_hunt_progress.h"
 #include "services/tracking/level_detail_events.h"
 #include "ui/effects/ui_currency_effect.h"
 #include "ui/home/screen_home.h"
 #include "ui/lives/pop_up_refill_lives.h"
 #include "ui/settings/pop_up_home_settings.h"
 #include "ui/settings/popup_rating.h"
-#include "core/config/game.h"
-#include "progression/level_chest/level_progress.h"
-#include "progression/star_chest/star_progress.h"
-#include "progression/treasure_hunt/treasure_hunt_progress.h"
 #include "ui/settings/rating_config.h"
 
 #include <fmt/format.h>
@@ -65,7 +64,8 @@ void TabHome::RefreshTab()
 
 void TabHome::CheckStateFeatureButtons()
 {
-    HandleEnableHomeFeature(game().enableTreasureHunt, treasureHuntProgress->object(), [this] { treasureHuntProgress->OnShow(); });
+    HandleEnableHomeFeature(game().enableTreasureHunt, treasureHuntProgress->object(),
+                            [this] { treasureHuntProgress->OnShow(); });
     HandleEnableHomeFeature(game().enableLevelProgress, levelProgress->object(), [this] { levelProgress->OnShow(); });
     HandleEnableHomeFeature(game().enableLevelProgress, starProgress->object(), [this] { starProgress->OnShow(); });
     HandleEnableHomeFeature(playerData().ownedStarterPack != 1, btnStarterPackGift->object());

@@ -1,10 +1,10 @@
 #include "engine/canvas/shine_effect.h"
-#include "progression/piggy_bank/piggy_bank_home_button.h"
-#include "ui/counters/coin_counter_layout.h"
-#include "ui/home/tab_home.h"
 #include "progression/level_chest/level_progress.h"
+#include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "progression/star_chest/star_progress.h"
 #include "progression/treasure_hunt/treasure_hunt_progress.h"
+#include "ui/counters/coin_counter_layout.h"
+#include "ui/home/tab_home.h"
 #include "ui/lives/lives_layout.h"
 
 namespace Vexlo

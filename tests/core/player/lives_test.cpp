@@ -4,6 +4,7 @@
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/level/level_test.h"
 #include "platform/clock.h"
+#include "progression/level_chest/level_chest_controller.h"
 
 namespace Vexlo
 {
@@ -18,6 +19,8 @@ protected:
     {
         Start();
         playerData().level = kLevel;
+        // Or the chest would pay for the levels skipped, in infinite life.
+        levelChestController().InitLevelProgressData();
         ComeBackAfter(0);
     }
 

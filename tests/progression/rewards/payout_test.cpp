@@ -113,9 +113,16 @@ TEST_F(Payout, EachRewardGoesToItsOwnStock)
     timer.number = 0;
     const Platform::DateTime now = Platform::Clock::Now();
 
-    RewardPopup::HandleReward({{Gold, 2.9f}, {Live, 5}, {Live, 30, RewardType::Time}, {TimerBooster, 3},
-                               {LightningBooster, 1.5f, RewardType::Time}, {HelperExpand, 1},
-                               {HelperMagnet, 2, RewardType::Time}, {HelperCompass, 3}, {HelperFreeze, 4}, {None, 9}});
+    RewardPopup::HandleReward({{Gold, 2.9f},
+                               {Live, 5},
+                               {Live, 30, RewardType::Time},
+                               {TimerBooster, 3},
+                               {LightningBooster, 1.5f, RewardType::Time},
+                               {HelperExpand, 1},
+                               {HelperMagnet, 2, RewardType::Time},
+                               {HelperCompass, 3},
+                               {HelperFreeze, 4},
+                               {None, 9}});
 
     const PlayerHelperData& stock = *player.helperData;
     EXPECT_EQ(player.Gold(), 2);

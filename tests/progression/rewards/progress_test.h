@@ -70,7 +70,8 @@ protected:
 private:
     static std::optional<std::string> ClaimablePopup()
     {
-        for (const char* name : {"PopupRewardTreasureHunt", "PopupClaimRewardsLevelChest", "PopupClaimRewardsStarChest"})
+        for (const char* name :
+             {"PopupRewardTreasureHunt", "PopupClaimRewardsLevelChest", "PopupClaimRewardsStarChest"})
             if (Sight::FindControl(name))
                 return name;
         return std::nullopt;
