@@ -41,6 +41,9 @@ void Play(const LaunchFlags& flags)
     const std::filesystem::path dataFolder =
         flags.dataFolder.empty() ? Platform::Application::DefaultDataFolder("tarnlow").string() : flags.dataFolder;
     Log::SetFilter(Log::Level::Warning);
+    // Warnings are routine notes for the support file. A player's terminal shows only what has gone wrong.
+    if (flags.profile != Platform::Profile::Editor)
+        Log::SetPrintFilter(Log::Level::Error);
     ConfigureApplication(flags.profile, dataFolder, true);
 
     Window window(Platform::Application::productName(), flags.size);

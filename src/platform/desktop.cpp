@@ -61,11 +61,11 @@ bool Launch(const Command& command, std::function<void()> onFailure)
 
 bool OpenUrl(const std::string& url)
 {
-    const auto warn = [url] { Log::Warning("Cannot open the link \"{}\"", url); };
+    const auto report = [url] { Log::Error("Cannot open the link \"{}\"", url); };
     const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
-    if (isWebAddress && Launch({"xdg-open", url}, warn))
+    if (isWebAddress && Launch({"xdg-open", url}, report))
         return true;
-    warn();
+    report();
     return false;
 }
 

@@ -14,8 +14,8 @@ namespace Platform::Log
 enum class Level
 {
     Info,
-    Warning,
-    Error,
+    Warning, // Worth a place in the support file.
+    Error,   // From here on, worth showing on a player's terminal.
     Exception,
 };
 

@@ -156,7 +156,7 @@ TEST_F(SettingsStoreTest, WhicheverOperationFailsTheNextStartFindsAWholeSave)
         EXPECT_THAT(TakeLog(Log::Level::Error), Contains(HasSubstr("No space left")));
         const bool wasReplaced = plan.done.size() > 1 && plan.done.end()[-2] == "rename to prefs.json";
         EXPECT_EQ(LoadGeneration(), wasReplaced ? 3 : 2);
-        EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
+        EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
     }
     EXPECT_GT(plan.failAt, plan.done.size());
     EXPECT_EQ(LoadGeneration(), 3);
@@ -218,7 +218,7 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileItSavesLosesNoFinishedSave)
 
         EXPECT_THAT(LoadGeneration(), testing::AnyOf(finished, finished + 1));
     }
-    EXPECT_THAT(TakeLog(Log::Level::Warning), IsEmpty());
+    EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheBackupTakesOver)
@@ -231,7 +231,7 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAsideAndTheBackupTakesOver)
         WritePrivateFile(File(), rubbish);
         SettingsStore store(folder());
         EXPECT_EQ(store.GetInt("z"), 1);
-        EXPECT_THAT(TakeLog(Log::Level::Warning), Contains(HasSubstr("backup")));
+        EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre(HasSubstr("backup"), HasSubstr("kept as")));
 
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(ReadFile(File(fmt::format(".unreadable-{}", ++number))), rubbish);

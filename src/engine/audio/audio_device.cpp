@@ -76,7 +76,7 @@ void AudioDevice::Open()
     device.isOpen =
         device.hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0;
     if (!device.isOpen)
-        return Platform::Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+        return Platform::Log::Error("No sound device, so the game is silent: {}", SDL_GetError());
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(Limit, nullptr);
 }

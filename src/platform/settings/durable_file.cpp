@@ -53,7 +53,7 @@ DurableFile::Source DurableFile::Load(const Reader& reader)
         return Source::File;
     const bool hasBackup = TryRead(Sibling(kBackupSuffix), reader);
     if (hasBackup)
-        Log::Warning("Using the backup of {}", m_Path.string());
+        Log::Error("Using the backup of {}", m_Path.string());
     try
     {
         SetAsideUnreadable();
@@ -111,7 +111,7 @@ void DurableFile::SetAsideUnreadable()
             continue;
         const fs::path aside = FreeNameFor(path);
         m_Files->Rename(path, aside);
-        Log::Warning("{} cannot be read; it is kept as {}", path.string(), aside.filename().string());
+        Log::Error("{} cannot be read; it is kept as {}", path.string(), aside.filename().string());
     }
 }
 
