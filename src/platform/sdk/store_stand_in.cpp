@@ -63,7 +63,7 @@ void StoreStandIn::Purchase(const std::string& productId, PurchaseCallback onDon
     NativeDialogs::Show({.title = "Store (stand-in)",
                          .text = fmt::format("{} for {}\nThis is not a real store: no money is charged.",
                                              m_Listings.at(productId).title, price->text),
-                         .buttons = {cancel, buy}});
+                         .buttons = {buy, cancel}});
 }
 
 void StoreStandIn::Pay(const std::string& productId, const PurchaseCallback& onDone)

@@ -56,10 +56,9 @@ Kit::Widget<IAPPackage> BuildBundleCard(SceneObject& parent, std::string_view pr
     auto card = Kit::Plate(parent, "", look.plate, kBundleCardSize);
     auto window = Kit::Plate(card, "window", "shop/window", {956, 262}).Top(0, 151);
     Kit::Plate(window, "glow", "glow", {380, 260}).Left(185).Tint(Kit::kYellow);
-    Kit::Icon(window, look.art, 310).Left(185, 16);
-    Kit::Label(window, "txtCoins", CoinsOf(productId), Kit::kHeading.In(Kit::kYellow))
-        .Size(320, 84)
-        .BottomLeft(185, 38);
+    Kit::Icon(window, look.art, 290).Left(185, 24);
+    auto coins = Kit::Plate(window, "coins", "pill", {290, 68}).BottomLeft(185, 40);
+    Kit::IconLabel(coins, "txtCoins", "coin", CoinsOf(productId), Kit::kFigure.Sized(44)).At(0, -2);
     Kit::Plate(window, "hollow", "inset", {586, 242}).Right(303);
     BuildContents(window, productId).Right(305, 2).Scale(0.96f);
 
