@@ -1,12 +1,12 @@
 #include "progression/shop/shop_test.h"
 
 #include "core/services/interfaces/purchase_service.h"
-#include "gameplay/level/level_controller.h"
 #include "progression/shop/apple_price_tiers.h"
 #include "progression/shop/iap_utilities.h"
 #include "progression/shop/offer_popups.h"
 #include "tools/shop_test/screen_shop_test.h"
 #include "ui/settings/popup_rating.h"
+#include "support/harness/bot/autoplay.h"
 
 namespace Vexlo
 {
@@ -42,10 +42,11 @@ TEST_F(ShopTest, TheLoseScreenSendsAPoorPlayerToTheShopAndBack)
 
 TEST_F(ShopTest, TheLevelStaysPausedWhileCoinsAreBoughtForAHelper)
 {
-    StartInLevel(21);
+    StartInLevel();
     playerData().SetGold(0);
     playerData().helperData->numberMagnet = 0;
     playerData().helperData->isCompleteMagnetTutorial = true;
+    StartLevel(*this, 21);
     Drag({30, 0}, 0.2f);
     Press("magnetHelper");
     Settle();
