@@ -39,9 +39,8 @@ PopUpRefillLives& BuildPopUpRefillLives(SceneObject& parent, SceneObject& coinCo
         Kit::IconTextButton(panel, "btnWatchAds", "video", "", Kit::Tone::Blue, {700, 150}).Top(0, 955);
     popup->txtLivesFree = Kit::Caption(popup->btnWatchAds->object()).Named("txtLivesFree");
 
-    BuildBundleCard(panel, IAPConsumableID::LIFE_PACK, {IAPPosition::LifeRefill, coinCounter})
-        .Bottom(0, -195)
-        .Scale(kSmallCardScale);
+    auto pack = BuildBundleCard(panel, IAPConsumableID::LIFE_PACK, {IAPPosition::LifeRefill, coinCounter});
+    pack.Bottom(0, -195).Scale(kSmallCardScale)->onPurchaseSuccess.Add(&*popup, &ScreenUI::Hide);
     return *popup;
 }
 

@@ -110,12 +110,16 @@ TEST_F(GiftCodeTest, NoAdsIsGrantedAndKept)
 TEST_F(GiftCodeTest, ABadReplyGrantsNothingAndDoesNotUseTheCode)
 {
     OpenPopup();
-    const std::tuple<const char*, int, const char*> replies[]{
-        {"invalid", 200, kInvalid},          {"", 200, kInvalid},
-        {"null", 200, kInvalid},             {"[500]", 200, kInvalid},
-        {"{\"gold\": 5", 200, kInvalid},     {"\xff\xfe<html>", 200, kInvalid},
-        {R"({"gold": "x"})", 200, kInvalid}, {R"({"gold": 500})", 404, kInvalid},
-        {R"({"gold": 500})", 500, kNoServer}, {"com.tarnlow.no.ads", 503, kNoServer}};
+    const std::tuple<const char*, int, const char*> replies[]{{"invalid", 200, kInvalid},
+                                                              {"", 200, kInvalid},
+                                                              {"null", 200, kInvalid},
+                                                              {"[500]", 200, kInvalid},
+                                                              {"{\"gold\": 5", 200, kInvalid},
+                                                              {"\xff\xfe<html>", 200, kInvalid},
+                                                              {R"({"gold": "x"})", 200, kInvalid},
+                                                              {R"({"gold": 500})", 404, kInvalid},
+                                                              {R"({"gold": 500})", 500, kNoServer},
+                                                              {"com.tarnlow.no.ads", 503, kNoServer}};
     for (const auto& [reply, status, hint] : replies)
     {
         Redeem(reply, status);

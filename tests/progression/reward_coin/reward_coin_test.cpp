@@ -87,7 +87,8 @@ TEST_F(RewardCoinTest, MidnightEndsTheCooldownAndBringsTheCardBack)
 TEST_F(RewardCoinTest, IsNotOfferedWhileAnyOfItsNumbersIsZero)
 {
     StartAsCustomer();
-    for (const RewardCoinConfig& offer : {RewardCoinConfig{{}, true, 0, 2, 1.f}, {{}, true, 5, 0, 1.f}, {{}, true, 5, 2, 0.f}})
+    for (const RewardCoinConfig& offer :
+         {RewardCoinConfig{{}, true, 0, 2, 1.f}, {{}, true, 5, 0, 1.f}, {{}, true, 5, 2, 0.f}})
     {
         OpenShop(offer);
         MoveClock(24 * 60);

@@ -126,7 +126,9 @@ TEST_P(InterruptedPurchaseTest, LeavesTheGoodsExactlyOnceWhereverTheGameDies)
     };
     {
         // The hub flushes the store for reasons of its own, at any time.
-        struct : Trackable {} witness;
+        struct : Trackable
+        {
+        } witness;
         const auto flushAndCopy = [&] {
             services().SaveData();
             copy();

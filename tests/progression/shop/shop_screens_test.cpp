@@ -4,9 +4,9 @@
 #include "progression/shop/apple_price_tiers.h"
 #include "progression/shop/iap_utilities.h"
 #include "progression/shop/offer_popups.h"
+#include "support/harness/bot/autoplay.h"
 #include "tools/shop_test/screen_shop_test.h"
 #include "ui/settings/popup_rating.h"
-#include "support/harness/bot/autoplay.h"
 
 namespace Vexlo
 {
@@ -80,6 +80,8 @@ TEST_F(ShopTest, TheRefillPopupSellsLivesAndLeadsToTheShop)
     Settle();
     Buy(LIFE_PACK);
     EXPECT_THAT(reported, IsSupersetOf({"life_refill_shop", "life_refill"}));
+    Tap("btnPlay");
+    Until("ScreenInGame");
 }
 
 TEST_F(ShopTest, BuyingTheOffersLetsTheQueueGoOnAndTakesThemOutOfTheShop)
