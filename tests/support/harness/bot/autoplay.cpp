@@ -4,6 +4,7 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/player/player_secret.h"
 #include "core/registry/accessors.h"
+#include "engine/canvas/joystick.h"
 #include "engine/canvas/selectable.h"
 #include "engine/physics/physics.h"
 #include "gameplay/level/level_controller.h"
@@ -21,27 +22,33 @@ namespace
 constexpr float kLongestLevel = 3600.f; // seconds; only a level whose timer is broken gets here
 constexpr float kLookInterval = 0.5f;   // seconds
 
-// A tutorial offers a way on, or leaves just one thing to press.
-Selectable* TutorialControl()
+// A tutorial offers a way on or leaves just one thing to press; any other popup is closed.
+Selectable* WayOn()
 {
-    if (Selectable* next = Sight::FindControl("btnNext"))
-        return next;
+    for (const char* name : {"btnNext", "btnClose"})
+        if (Selectable* control = Sight::FindControl(name))
+            return control;
     const std::vector<Selectable*> controls = Sight::Controls();
     return controls.size() == 1 ? controls.front() : nullptr;
 }
 
-// Pausing a level switches physics off.
-void GetPastPause(Harness& game)
+void TapOnWhile(Harness& game, const std::function<bool()>& isBlocked)
 {
-    Thumb::Lift();
-    for (float waited = 0.f; !Physics::autoSimulation(); waited += kLookInterval)
+    for (float waited = 0.f; isBlocked(); waited += kLookInterval)
     {
         if (waited > Harness::kDefaultPatience)
-            throw HarnessError(fmt::format("The level stays paused (screens: {})", fmt::join(Sight::Screens(), " ")));
+            throw HarnessError(fmt::format("There is no way past {}", fmt::join(Sight::Screens(), " ")));
+        Thumb::Lift();
         game.Wait(kLookInterval);
-        if (Selectable* control = Physics::autoSimulation() ? nullptr : TutorialControl())
+        if (Selectable* control = isBlocked() ? WayOn() : nullptr)
             game.Tap(*control);
     }
+}
+
+// Pausing a level switches physics off.
+bool IsPlayBlocked()
+{
+    return !Physics::autoSimulation() || (!joystick().isHeld() && !Sight::JoystickPoint());
 }
 
 } // namespace
@@ -51,6 +58,7 @@ void StartLevel(Harness& game, int level)
     if (level < 1)
         throw HarnessError("Levels count from 1");
     game.WaitUntil([] { return !Sight::IsShown("ScreenLoading"); }, "the end of loading");
+    TapOnWhile(game, [] { return Sight::IsShown("ScreenHome") && !Sight::FindControl("btnPlay"); });
     JumpToLevel(level);
     game.Frame();
 }
@@ -67,8 +75,7 @@ bool PlayToResult(Harness& game)
     {
         if (played > kLongestLevel)
             throw HarnessError("The level does not end");
-        if (!Physics::autoSimulation())
-            GetPastPause(game);
+        TapOnWhile(game, [&] { return isPlaying() && IsPlayBlocked(); });
         Thumb::Push(bot.Steer(frameSeconds));
         game.Frame();
     }

@@ -5,11 +5,11 @@ namespace Vexlo
 
 class Harness;
 
-// Sets the player's level and starts it, once the game has finished loading.
+// Sets the player's level and starts it, once the game has loaded and the home screen's popups are closed.
 void StartLevel(Harness& game, int level);
 
 // Lets the bot play the running level, following any tutorial, until it is won (true) or lost. Throws when no level
-// is being played, or when something other than a tutorial keeps it paused.
+// is being played, or when something that cannot be closed keeps it from playing.
 bool PlayToResult(Harness& game);
 
 // The same, and then waits for the win or the lose screen.
