@@ -26,7 +26,8 @@ constexpr float kOpeningRadius = 0.5f;
 constexpr float kShaftDepth = 3.f;
 constexpr float kRimHeight = 0.4f;      // lower, and what drops from a tower would land on the ground first
 constexpr float kValidatorDepth = 0.8f; // higher, and the tip of something too big would count as swallowed
-constexpr float kMagnetRadius = 1.6f;
+constexpr float kMagnetRadius = 1.3f; // wider, and growth feeds on itself until one use clears a level
+constexpr float kMagnetEffectRadius = 1.65f;
 constexpr float kMagnetHeight = 4.f;
 constexpr float kBodyRadius = 0.33f; // above 0.35 the opening no longer reaches into a square corner
 
@@ -147,6 +148,7 @@ void AddLook(Hole& hole)
     const auto add = [&](const Template& effect) { return Instantiate(effect, &hole.object()).Get<ParticleSystem>(); };
     hole.sizeUpVfx = add(HoleEffects::SizeUp());
     hole.magnetVfx = add(HoleEffects::Magnet());
+    hole.magnetVfx->object().SetLocalScale(kMagnetRadius / kMagnetEffectRadius);
     hole.lightningVfx = add(HoleEffects::Lightning());
     hole.exploreVfx = HoleEffects::Explosion();
     hole.deathVfx = HoleEffects::Death();

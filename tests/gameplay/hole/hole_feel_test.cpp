@@ -153,7 +153,7 @@ TEST_P(HoleFeelTest, MagnetDrawsItemsInCalmlyAndLeavesBombs)
     Wait(1.f);
     const size_t before = collected.size();
     const auto isInReach = [&](const Ref<BaseItem>& item) {
-        return IsLeft(item) && glm::distance(item->object().position(), holePosition()) < 1.5f * hole->Size();
+        return IsLeft(item) && glm::distance(item->object().position(), holePosition()) < 1.2f * hole->Size();
     };
     const size_t inReach = std::ranges::count_if(items, isInReach);
     ForbidLaunches(items, 6.f);

@@ -16,6 +16,7 @@ constexpr float kJiggleAfter = 0.6f; // under something that does not drop
 constexpr float kGiveUpAfter = 1.5f;
 constexpr double kShunTime = 6.0;
 
+constexpr float kBodyShare = 0.33f; // of the hole's diameter: how near its middle gets to a wall
 constexpr float kJiggleRate = 9.f; // radians a second
 
 } // namespace
@@ -48,6 +49,7 @@ void Bot::WatchProgress(const Vec2& here, float frameSeconds)
     {
         m_Target->shunnedUntil = Time::time() + kShunTime;
         m_SincePlan = INFINITY;
+        m_DeadEnd = {here, hole.Size()};
         m_SinceProgress = kJiggleAfter;
     }
     if (xp != m_ProgressXp || glm::distance(here, m_ProgressPlace) > hole.Size())
@@ -66,7 +68,9 @@ bool Bot::IsDoneWithTarget() const
 void Bot::Plan(const Vec2& here)
 {
     m_SincePlan = 0.f;
-    m_Map.FindWaysFrom(here, m_Hazards);
+    std::vector<Hazard> avoided = m_Hazards;
+    avoided.push_back(m_DeadEnd);
+    m_Map.FindWaysFrom(here, avoided);
     m_Target = m_Appetite.Choose(m_Map, here, m_Hazards);
 }
 
@@ -98,8 +102,11 @@ Vec2 Bot::AroundHazards(const Vec2& here, Vec2 heading, float stride) const
         return heading;
 
     constexpr int kDirections = 24;
+    const float toWall = kBodyShare * m_Level.GetHolePlayer().Size() + stride;
     const auto cost = [&](const Vec2& direction) {
-        return 100.f * intrusion(direction) - glm::dot(direction, heading);
+        // Towards a wall the hole would hardly move, and so get no farther from the hazard.
+        const bool isOpen = m_Map.IsFloor(here + direction * toWall);
+        return isOpen ? 100.f * intrusion(direction) - glm::dot(direction, heading) : 100.f * intrusion(Vec2(0.f));
     };
     Vec2 best(0.f);
     for (int i = 0; i < kDirections; ++i)

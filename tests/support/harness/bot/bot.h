@@ -33,6 +33,7 @@ private:
     Vec2 m_ProgressPlace{0.f};
     std::pair<int, int> m_ProgressXp;
     float m_SinceProgress = 0.f;
+    Hazard m_DeadEnd{}; // where it last gave up, such as a gap between a bomb and a wall; ways go round it
 };
 
 } // namespace Vexlo

@@ -57,6 +57,11 @@ int FloorMap::CellAt(const Vec2& point) const
     return cell.y * m_Size.x + cell.x;
 }
 
+bool FloorMap::IsFloor(const Vec2& point) const
+{
+    return Rect{m_Origin, m_Origin + Vec2(m_Size) * kCellSize}.Contains(point) && m_IsFloor[CellAt(point)];
+}
+
 Vec2 FloorMap::CenterOf(int cell) const
 {
     return m_Origin + (Vec2(cell % m_Size.x, cell / m_Size.x) + 0.5f) * kCellSize;

@@ -31,6 +31,7 @@ public:
     int cellCount() const { return static_cast<int>(m_IsFloor.size()); }
     // For a point off the grid, the nearest cell on it.
     int CellAt(const Vec2& point) const;
+    bool IsFloor(const Vec2& point) const;
 
     void FindWaysFrom(const Vec2& start, std::span<const Hazard> hazards);
     // These two go by the ways last found. A way through a hazard counts as very long.
