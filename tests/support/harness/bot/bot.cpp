@@ -14,9 +14,11 @@ constexpr float kPlanInterval = 0.4f;
 constexpr float kShortestPlan = 0.08f;
 constexpr float kJiggleAfter = 0.6f; // under something that does not drop
 constexpr float kGiveUpAfter = 1.5f;
+constexpr float kEscapeTime = 0.8f;
 constexpr double kShunTime = 6.0;
 
 constexpr float kBodyShare = 0.33f; // of the hole's diameter: how near its middle gets to a wall
+constexpr float kEscapeTurn = 2.4f; // radians; it never comes round to the same direction
 constexpr float kJiggleRate = 9.f; // radians a second
 
 } // namespace
@@ -35,6 +37,9 @@ Vec2 Bot::Steer(float frameSeconds)
 
     // The hole answers the stick about a frame and a step late.
     const float stride = hole.Speed() * (frameSeconds + Time::kFixedDeltaTime);
+    m_EscapeLeft -= frameSeconds;
+    if (m_EscapeLeft > 0.f)
+        return AroundHazards(here, {std::cos(m_EscapeAngle), std::sin(m_EscapeAngle)}, stride);
     const Vec2 way = m_Target && m_Target->item ? m_Map.Waypoint(here, Goal()) - here : Vec2(0.f);
     return AroundHazards(here, glm::length(way) > stride ? Normalized(way) : Vec2(0.f), stride);
 }
@@ -49,7 +54,8 @@ void Bot::WatchProgress(const Vec2& here, float frameSeconds)
     {
         m_Target->shunnedUntil = Time::time() + kShunTime;
         m_SincePlan = INFINITY;
-        m_DeadEnd = {here, hole.Size()};
+        m_EscapeLeft = kEscapeTime;
+        m_EscapeAngle += kEscapeTurn;
         m_SinceProgress = kJiggleAfter;
     }
     if (xp != m_ProgressXp || glm::distance(here, m_ProgressPlace) > hole.Size())
@@ -68,9 +74,7 @@ bool Bot::IsDoneWithTarget() const
 void Bot::Plan(const Vec2& here)
 {
     m_SincePlan = 0.f;
-    std::vector<Hazard> avoided = m_Hazards;
-    avoided.push_back(m_DeadEnd);
-    m_Map.FindWaysFrom(here, avoided);
+    m_Map.FindWaysFrom(here, m_Hazards);
     m_Target = m_Appetite.Choose(m_Map, here, m_Hazards);
 }
 
@@ -105,7 +109,7 @@ Vec2 Bot::AroundHazards(const Vec2& here, Vec2 heading, float stride) const
     const float toWall = kBodyShare * m_Level.GetHolePlayer().Size() + stride;
     const auto cost = [&](const Vec2& direction) {
         // Towards a wall the hole would hardly move, and so get no farther from the hazard.
-        const bool isOpen = m_Map.IsFloor(here + direction * toWall);
+        const bool isOpen = intrusion(Vec2(0.f)) == 0.f || m_Map.IsFloor(here + direction * toWall);
         return isOpen ? 100.f * intrusion(direction) - glm::dot(direction, heading) : 100.f * intrusion(Vec2(0.f));
     };
     Vec2 best(0.f);

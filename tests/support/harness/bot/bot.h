@@ -33,7 +33,9 @@ private:
     Vec2 m_ProgressPlace{0.f};
     std::pair<int, int> m_ProgressXp;
     float m_SinceProgress = 0.f;
-    Hazard m_DeadEnd{}; // where it last gave up, such as a gap between a bomb and a wall; ways go round it
+    // Having given up, it drives off some way, a new one each time, in case it is in a dead end.
+    float m_EscapeLeft = 0.f;
+    float m_EscapeAngle = 0.f;
 };
 
 } // namespace Vexlo
