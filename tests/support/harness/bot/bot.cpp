@@ -19,7 +19,7 @@ constexpr double kShunTime = 6.0;
 
 constexpr float kBodyShare = 0.33f; // of the hole's diameter: how near its middle gets to a wall
 constexpr float kEscapeTurn = 2.4f; // radians; it never comes round to the same direction
-constexpr float kJiggleRate = 9.f; // radians a second
+constexpr float kJiggleRate = 9.f;  // radians a second
 
 } // namespace
 
