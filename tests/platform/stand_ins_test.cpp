@@ -86,7 +86,7 @@ TEST_F(StandIns, RemoteValuesFromAFileCountOnceActivatedAndABadFileChangesNothin
     RemoteConfigSdk& sdk = RemoteConfigSdk::Get();
     const auto fetch = [&](const std::string& text) {
         WritePrivateFile(folder() / "remote.json", text);
-        sdk.Fetch([] {});
+        sdk.Fetch({}, [] {});
         Pass(0);
         return sdk.lastFetch().status;
     };

@@ -5,7 +5,10 @@
 #include "core/screens/ui_group.h"
 #include "core/services/sdk_services.h"
 #include "core/services/service_data.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/input/screen.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/toasts/toast_group.h"
 
@@ -21,6 +24,14 @@ constexpr int kLastNumberedAd = 99;
 bool IsNumbered(int adCount)
 {
     return adCount >= 1 && adCount <= kLastNumberedAd;
+}
+
+// Screens more than twice as high as wide need a higher backdrop, but for these models.
+float BackdropFactor()
+{
+    constexpr std::string_view kExemptModels[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2"};
+    const bool isTall = Screen::size().y > 2 * Screen::size().x;
+    return isTall && std::ranges::count(kExemptModels, Platform::Device::model()) == 0 ? 1.2f : 1.f;
 }
 
 } // namespace
@@ -71,6 +82,14 @@ bool ServicesController::IsConfigNoAds() const
 {
     Log::Info("config:ServicesConfig");
     return config.IsNoAds;
+}
+
+// The window has no notch, so its safe area starts at the bottom edge.
+float ServicesController::GetBannerHeight(const CanvasScaler& scaler)
+{
+    Log::Info("m_Ads.GetBannerHeight() : {}", Ads().GetBannerHeight());
+    Log::Info("Canvas scale: {}", scaler.scaleFactor());
+    return BackdropFactor() * Ads().GetBannerHeight() / scaler.scaleFactor();
 }
 
 bool ServicesController::AreFullAdsOff()

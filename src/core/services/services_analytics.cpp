@@ -47,6 +47,12 @@ std::span<IAnalyticEvent* const> BackEnds(const std::unique_ptr<SdkServices>& sd
 
 } // namespace
 
+void ServicesController::InitMilestoneAd()
+{
+    if (config.adjustEventConfig)
+        m_DictListMilestoneAd = config.adjustEventConfig->GetListMilestone();
+}
+
 void ServicesController::InitAnalyticAndSetupAbTest()
 {
     for (IAnalyticEvent* backEnd : BackEnds(m_Sdks))
@@ -110,12 +116,12 @@ void ServicesController::PushEvent(std::string_view eventName, std::string_view 
     AddCommonParams(name, position, param);
     for (IAnalyticEvent* backEnd : BackEnds(m_Sdks))
         backEnd->PushEvent(name, value, param);
-    onPushEvent(name, value, param);
 
     if (name == kShowFullAdEvent)
         OnAdCounted(RevAdType::INTER, GetEventCount(name));
     else if (name == kShowRewardAdEvent)
         OnAdCounted(RevAdType::REWARD, GetEventCount(name));
+    onPushEvent(name, value, param);
 }
 
 void ServicesController::AddCommonParams(const std::string& eventName, std::string_view position, AnalyticParams& param)

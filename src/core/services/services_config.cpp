@@ -51,7 +51,10 @@ const std::vector<EcpmAdConfig>& ServicesConfig::GetEcpmAdsWaterfall()
 {
     if (m_EcpmAdsWaterfall.empty())
     {
-        std::ranges::sort(EcpmAds, std::greater(), &EcpmAdConfig::Ecpm);
+        for (size_t i = 0; i < EcpmAds.size(); ++i)
+            for (size_t j = i + 1; j < EcpmAds.size(); ++j)
+                if (EcpmAds[i].Ecpm < EcpmAds[j].Ecpm)
+                    std::swap(EcpmAds[i], EcpmAds[j]);
         m_EcpmAdsWaterfall = EcpmAds;
     }
     return m_EcpmAdsWaterfall;

@@ -37,8 +37,7 @@ void ServicesController::InitBindingInjection()
 {
     m_Basic = std::make_unique<BasicServices>(*this);
     m_Basic->serviceData->Init(config.adjustEventConfig.get(), Sink());
-    if (config.adjustEventConfig)
-        m_DictListMilestoneAd = config.adjustEventConfig->GetListMilestone();
+    InitMilestoneAd();
     Pool::Set(m_Basic->serviceData);
     Pool::Set(m_Basic->analyticSaveData);
 }
@@ -83,7 +82,7 @@ void ServicesController::BehaviourAwake()
     m_SaveLog = std::make_unique<SaveLog>();
     InitServices();
 
-    TimeServer().SetServerURL(DataSecure().GetString(SERVER_URL_KEY, TimeServerModule::DefaultUrl()));
+    TimeServer().SetServerURL(DataSecure().GetString(SERVER_URL_KEY, TimeServerModule::REQUEST_URL()));
     TimeServer().SetCheckType(serviceData().timeCheckType);
     TimeServer().RequestTimeAuto(kTimeServerIntervalSeconds, [this](bool success) { OnTimeServerTick(success); });
     StartRoutine(IE_CountOneSec());

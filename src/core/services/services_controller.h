@@ -7,6 +7,11 @@
 #include "core/services/services_config.h"
 #include "platform/sdk/sdk_result.h"
 
+namespace Engine
+{
+class CanvasScaler;
+}
+
 namespace Vexlo
 {
 
@@ -90,6 +95,8 @@ public:
     void SetActiveBottomBanner(bool isActive) { SetActiveBanner(AdsEnum::BANNER_BOTTOM, isActive); }
     void ActiveNoAds(bool isActive);
     bool IsConfigNoAds() const;
+    // The height in canvas units of a backdrop that covers the banner.
+    float GetBannerHeight(const Engine::CanvasScaler& scaler);
 
     // `close` always runs, and last: after `canShow` when an ad was shown, after `cantShow` when that failed.
     void ShowFullAds(Callback close, Callback canShow, Callback cantShow, std::string_view position);
@@ -129,7 +136,7 @@ public:
     void SetUpAbTest(const ABTestConfig* test, bool isNewInstall);
     void SendATTAnalytic(const std::string& eventName);
 
-    // Hears every event after the back-ends, with the common parameters added.
+    // Hears every event after the back-ends and after the milestones that it reaches, with the common parameters added.
     Signal<const std::string& /*eventName*/, float /*value*/, const AnalyticParams&> onPushEvent;
 
     // ---- Consent and the SDKs that wait for it (services_consent.cpp) ----
@@ -181,6 +188,7 @@ private:
     void OnRewardAdEarned(bool isResetInterCD);
 
     EventSink Sink();
+    void InitMilestoneAd();
     void InitAnalyticAndSetupAbTest();
     void ReportAbGroup(const std::string& testKey, const std::string& groupName);
     void SetPushCustomEventFirebase();

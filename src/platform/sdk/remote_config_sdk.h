@@ -51,8 +51,8 @@ public:
     virtual void SetFetchSettings(RemoteFetchSettings settings, Done onDone) = 0;
     virtual const RemoteFetchSettings& fetchSettings() const = 0;
 
-    // Ends within the time-out; `lastFetch` then says how it went.
-    virtual void Fetch(Done onDone) = 0;
+    // Ends within the time-out; `lastFetch` then says how it went. Values younger than `cacheExpiry` are kept.
+    virtual void Fetch(TimeSpan cacheExpiry, Done onDone) = 0;
     virtual const RemoteFetchInfo& lastFetch() const = 0;
 
     // Makes the fetched values the ones in use.

@@ -59,8 +59,11 @@ void RemoteConfigStandIn::SetFetchSettings(RemoteFetchSettings settings, Done on
     MainThread::Post(std::move(onDone));
 }
 
-void RemoteConfigStandIn::Fetch(Done onDone)
+void RemoteConfigStandIn::Fetch(TimeSpan cacheExpiry, Done onDone)
 {
+    if (cacheExpiry > TimeSpan() && Clock::Now() < m_LastFetch.fetchTime + cacheExpiry)
+        return MainThread::Post(std::move(onDone));
+
     m_LastFetch.throttleEnd = m_LastFetch.fetchTime + m_Settings.minimumInterval;
     if (m_Settings.minimumInterval > TimeSpan() && Clock::Now() < m_LastFetch.throttleEnd)
     {

@@ -15,7 +15,7 @@ public:
     void SetDefaults(Values defaults, Done onDone) override;
     void SetFetchSettings(RemoteFetchSettings settings, Done onDone) override;
     const RemoteFetchSettings& fetchSettings() const override { return m_Settings; }
-    void Fetch(Done onDone) override;
+    void Fetch(TimeSpan cacheExpiry, Done onDone) override;
     const RemoteFetchInfo& lastFetch() const override { return m_LastFetch; }
     void Activate() override { m_Active = m_Fetched; }
     Values values() const override;

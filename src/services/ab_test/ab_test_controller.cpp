@@ -89,6 +89,17 @@ int FindOverrideDate(const Tests& tests, const ABTestDate& current, const ABTest
     return current.IsOverrideResult(active, overrides, applies);
 }
 
+void RunResultRules(const Tests& tests, const ABTestDate& current, int overrideDate)
+{
+    const auto rules = ABTestRules::GetDictAction(ABTestConfig::RESULT_PREFIX, ABTestRules::ResultRules(), tests);
+    for (const ABTestConfig& test : tests)
+    {
+        const ABTestRules::ResultRule rule = rules.at(test.KeyName);
+        if (rule && ABTestDate{.config = test, .date = test.Date()}.IsApplyResult(current, overrideDate))
+            rule(game());
+    }
+}
+
 void RunRules(const ABTestDate& current, int group)
 {
     const Tests tests = services().config.GetListAbTestConfig();
@@ -97,11 +108,10 @@ void RunRules(const ABTestDate& current, int group)
     RecordLabel((current.config.KeyName == active.config.KeyName ? current : active).FullVersion(), false);
 
     const int overrideDate = FindOverrideDate(tests, current, active);
-    for (const ABTestConfig& test : tests)
-        if (ABTestDate{.config = test, .date = test.Date()}.IsApplyResult(current, overrideDate))
-            ABTestRules::RunResult(test.GetResultAbTestAction(), game());
-    if (current.IsApplyUpdate(overrideDate))
-        ABTestRules::RunUpdate(current.config.GetUpdateAbTestAction(), game(), group);
+    RunResultRules(tests, current, overrideDate);
+    const auto update = ABTestRules::GetMethodInfo(ABTestRules::UpdateRules(), current.config.GetUpdateAbTestAction());
+    if (update && current.IsApplyUpdate(overrideDate))
+        update(game(), group);
 }
 
 } // namespace

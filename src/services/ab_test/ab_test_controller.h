@@ -7,7 +7,7 @@ namespace Vexlo
 {
 
 // Turns the install's A/B group into the switches of `Game`. It starts before everything that reads one.
-class ABTestController : public Controller, public IEventStart
+class ABTestController : public Controller, public IEventListener, public IEventAwake, public IEventStart
 {
 public:
     // With a test's date: the install's roll of that test's partial override.
@@ -15,6 +15,8 @@ public:
     // In the enciphered store: the key of the test that a tester has picked.
     static constexpr std::string_view kForcedTestKey = "ForceSetAB";
 
+    void OnEventRaise(std::string_view, const EventParam&) override {}
+    void BehaviourAwake() override {}
     void BehaviourStart() override;
 
     // Replaces `Game` with a fresh record, which without a test keeps every switch off.

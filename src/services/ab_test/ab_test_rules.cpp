@@ -52,34 +52,23 @@ void ResultAb20241225(Game& game)
     game.enableRewardForDaily = false;
 }
 
-constexpr std::pair<std::string_view, void (*)(Game&)> kResultRules[] = {
-    {"ResultAb20241118", ResultAb20241118},
-    {"ResultAb20241210", ResultAb20241210},
-    {"ResultAb20241225", ResultAb20241225},
-};
-
-constexpr std::pair<std::string_view, void (*)(Game&, int)> kUpdateRules[] = {
-    {"UpdateAb20241118", UpdateAb20241118},
-    {"UpdateAb20241210", UpdateAb20241210},
-};
-
-void Run(const auto& rules, std::string_view name, auto&... arguments)
-{
-    for (const auto& [ruleName, rule] : rules)
-        if (ruleName == name)
-            rule(arguments...);
-}
-
 } // namespace
 
-void RunResult(std::string_view name, Game& game)
+Rules<ResultRule> ResultRules()
 {
-    Run(kResultRules, name, game);
+    return {
+        {"ResultAb20241118", ResultAb20241118},
+        {"ResultAb20241210", ResultAb20241210},
+        {"ResultAb20241225", ResultAb20241225},
+    };
 }
 
-void RunUpdate(std::string_view name, Game& game, int group)
+Rules<UpdateRule> UpdateRules()
 {
-    Run(kUpdateRules, name, game, group);
+    return {
+        {"UpdateAb20241118", UpdateAb20241118},
+        {"UpdateAb20241210", UpdateAb20241210},
+    };
 }
 
 OverrideTable GetDictOverrideResult()

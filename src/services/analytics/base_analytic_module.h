@@ -18,6 +18,8 @@ struct AnalyticEventData
 class BaseAnalyticModule : public IAnalyticEvent
 {
 public:
+    static constexpr std::string_view ANALYTIC_DATA_KEY = AnalyticSaveData::kStoreKey;
+
     void Init() override {}
     void Init(std::shared_ptr<const AdjustAnalyticEventConfig> eventConfig) override
     {

@@ -1,6 +1,7 @@
 #include "core/services/modules/firebase_remote_config_module.h"
 
 #include "core/config/servers.h"
+#include "core/services/mocks/set_up_sdk_mock.h"
 #include "core/text/parse.h"
 #include "platform/clock.h"
 
@@ -13,6 +14,11 @@ using Platform::RemoteFetchInfo;
 
 // A day: far beyond anyone's patience, and safely within what a time span holds.
 constexpr double kLongestTimeoutSeconds = 86'400.0;
+// Every start asks the server anew.
+constexpr Platform::TimeSpan kCacheExpiry;
+
+const JsonTextModule kPlainJson;
+const SetUpSdkMock kNoSdk;
 
 Platform::RemoteConfigSdk& sdk()
 {
@@ -45,6 +51,10 @@ FirebaseRemoteConfigModule::FirebaseRemoteConfigModule(const IJsonService& jsonS
         m_FirebaseDefault[entry.keyName] = FirebaseRemoteConfigModule::GetString(entry.keyName, entry.defaultValue);
     }
 }
+
+FirebaseRemoteConfigModule::FirebaseRemoteConfigModule(IDataService& localData)
+    : FirebaseRemoteConfigModule(kPlainJson, kNoSdk, localData, false, {})
+{}
 
 void FirebaseRemoteConfigModule::SetString(std::string_view key, std::string_view value)
 {
@@ -141,10 +151,10 @@ void FirebaseRemoteConfigModule::ApplyFetchSettings(const ResultCallback& callba
 void FirebaseRemoteConfigModule::Fetch(const ResultCallback& callback)
 {
     Log::Warning("FetchTimeout Config:{}", sdk().fetchSettings().timeout.totalMilliseconds());
-    sdk().Fetch(Listener<>(this, [this, callback, startTime = Platform::Clock::RealTime()] {
-        m_FetchTime = static_cast<float>(Platform::Clock::RealTime() - startTime);
-        SafeInvoke(callback, TakeFetchResult());
-    }));
+    sdk().Fetch(kCacheExpiry, Listener<>(this, [this, callback, startTime = Platform::Clock::RealTime()] {
+                    m_FetchTime = static_cast<float>(Platform::Clock::RealTime() - startTime);
+                    SafeInvoke(callback, TakeFetchResult());
+                }));
 }
 
 bool FirebaseRemoteConfigModule::TakeFetchResult()

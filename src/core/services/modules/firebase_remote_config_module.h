@@ -22,6 +22,8 @@ public:
     FirebaseRemoteConfigModule(const IJsonService& jsonService, const ISetUpSdkService& firebaseSetUp,
                                IDataService& localData, bool isTest, const std::vector<RemoteConfigData>& entries,
                                std::uint64_t fetchTimeout = 60);
+    // With no SDK and no keys: it reads and writes just the local copies.
+    explicit FirebaseRemoteConfigModule(IDataService& localData);
 
     // These write the local copy.
     void SetInt(std::string_view key, int value) override { SetString(key, fmt::to_string(value)); }

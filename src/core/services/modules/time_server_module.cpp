@@ -11,9 +11,9 @@ namespace Vexlo
 namespace Clock = Platform::Clock;
 using Platform::DateTime;
 
-TimeServerModule::TimeServerModule(Component& coroutiner) : m_Coroutiner(coroutiner), m_ServerUrl(DefaultUrl()) {}
+TimeServerModule::TimeServerModule(Component& coroutiner) : m_Coroutiner(coroutiner), m_ServerUrl(REQUEST_URL()) {}
 
-std::string TimeServerModule::DefaultUrl()
+std::string TimeServerModule::REQUEST_URL()
 {
     return Platform::JoinUrl(servers().helperHost, kRequestPath);
 }

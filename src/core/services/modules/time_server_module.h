@@ -7,6 +7,11 @@
 namespace Vexlo
 {
 
+struct TimeData
+{
+    std::string unixtime;
+};
+
 // Asks the helper server for the time, which it gives as decimal Unix seconds.
 class TimeServerModule : public ITimeServer
 {
@@ -17,7 +22,7 @@ public:
     explicit TimeServerModule(Component& coroutiner);
 
     // Empty while no helper server is set.
-    static std::string DefaultUrl();
+    static std::string REQUEST_URL();
 
     void SetCheckType(TimeCheckType checkType) override { m_TimeCheckType = checkType; }
     void RequestTimeAuto(float delayTime, ResultCallback callback) override;

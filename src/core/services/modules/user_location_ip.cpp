@@ -20,7 +20,7 @@ struct Region
 constexpr std::string_view kGdprRegion = "gdpr";
 
 // The first region that has a country answers for it, so "europe" need not repeat the countries of "gdpr".
-constexpr Region kRegions[] = {
+constexpr Region COUNTRY_REGION_DB[] = {
     {kGdprRegion, "ch ee cz at ie gr nl pt lv lt lu es it ro pl be fr bg dk hr de hu fi cy sk mt si se gb"},
     {"europe", "va ad is am al ge gi no ba by fo mc mk sm"},
     {"oceania", "ck pw tv na ki mh nu to nz au vu sb ws fj fm"},
@@ -44,6 +44,16 @@ bool HasCountry(const Region& region, std::string_view code)
 
 } // namespace
 
+std::string UserLocationIP::REQUEST_INFO_URL()
+{
+    return servers().locationUrl;
+}
+
+std::string UserLocationIP::REQUEST_INFO_URL_2()
+{
+    return Platform::JoinUrl(servers().helperHost, "/helper/get_country");
+}
+
 void UserLocationIP::RequestInfo(ResultCallback callback)
 {
     m_Coroutiner.StartRoutine(IERequestInfo(std::move(callback)));
@@ -52,7 +62,7 @@ void UserLocationIP::RequestInfo(ResultCallback callback)
 std::string UserLocationIP::GetRegion() const
 {
     const std::string code = ToLower(m_Info.countryCode);
-    for (const Region& region : kRegions)
+    for (const Region& region : COUNTRY_REGION_DB)
         if (HasCountry(region, code))
             return std::string(region.name);
     return {};
@@ -65,7 +75,7 @@ bool UserLocationIP::IsRegionGDPR() const
 
 Routine UserLocationIP::IERequestInfo(ResultCallback callback)
 {
-    const Platform::HttpCall call = Platform::Http::Send(Platform::HttpRequest::Get(servers().locationUrl));
+    const Platform::HttpCall call = Platform::Http::Send(Platform::HttpRequest::Get(REQUEST_INFO_URL()));
     co_await Until([&call] { return call.isDone(); });
     SafeInvoke(callback, ReadReply(call.response()));
 }

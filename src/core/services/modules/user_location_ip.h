@@ -28,6 +28,10 @@ public:
     // The request runs on `coroutiner`, which must own this module.
     UserLocationIP(Component& coroutiner, const IJsonService& jsoner) : m_Coroutiner(coroutiner), m_Jsoner(jsoner) {}
 
+    // The geolocation service, and the helper server's own look-up. Each is empty while its server is not set.
+    static std::string REQUEST_INFO_URL();
+    static std::string REQUEST_INFO_URL_2();
+
     void RequestInfo(ResultCallback callback) override;
     std::string GetAddressInfo() const override { return m_Info.ipAddress; }
     std::string GetCountryName() const override { return m_Info.countryName; }
