@@ -27,8 +27,8 @@ void RewardPopup::Show()
         return;
     if (!m_Waiting.empty())
     {
-        m_RewardModels = std::move(m_Waiting.front().rewards);
-        m_OnClose = std::move(m_Waiting.front().onClose);
+        SetRewards(std::move(m_Waiting.front().rewards));
+        SetCallBack(std::move(m_Waiting.front().onClose));
         m_Waiting.pop_front();
     }
     BasePopup::Show();

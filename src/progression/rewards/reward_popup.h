@@ -19,6 +19,10 @@ public:
     // It is queued or on show.
     bool IsAwaitingClaim() const { return IsShow() || !m_Waiting.empty(); }
 
+    // What is presented, and what follows the claim. These grant nothing.
+    void SetRewards(std::vector<RewardModel> rewards) { m_RewardModels = std::move(rewards); }
+    void SetCallBack(std::function<void()> onClose) { m_OnClose = std::move(onClose); }
+
     void Show() override;
     static void HandleReward(const std::vector<RewardModel>& rewards);
 

@@ -12,6 +12,7 @@ class PopupRewardTreasureHunt final : public RewardPopup
 public:
     Ref<GroupReward> groupReward;
 
+    void SetRewardModel(const RewardModel& reward) { SetRewards({reward}); }
     void OnHideClick() override { Claim(); }
 
 private:

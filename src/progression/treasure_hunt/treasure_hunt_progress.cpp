@@ -76,11 +76,10 @@ void TreasureHuntProgress::EndPeriod()
 
 void TreasureHuntProgress::UpdateUI()
 {
-    const TreasureHuntProgressConfig& rules = TreasureHuntController::treasureHuntConfig();
-    const bool isUnlocked = rules.IsUnlocked(playerData().level);
+    const bool isUnlocked = FeatureConfig().IsUnlocked(playerData().level);
     SetActive(groupLocked, !isUnlocked);
     SetActive(groupUnlocked, isUnlocked);
-    txtUnlockCondition->SetText(rules.GetUnlockConditionText());
+    txtUnlockCondition->SetText(FeatureConfig().GetUnlockConditionText());
     ShowCurrentTreasure(*imgIconSpecialObject);
     UpdateTimer();
 

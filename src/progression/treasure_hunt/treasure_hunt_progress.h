@@ -1,12 +1,14 @@
 #pragma once
 
 #include "progression/rewards/flying_progress.h"
+#include "core/config/game_config.h"
 #include "ui/kit/kit.h"
 
 namespace Vexlo
 {
 
 class GroupReward;
+struct TreasureHuntProgressConfig;
 
 // The hunt on the home tab. It is also what moves the hunt on: it pays the milestones and ends the period.
 class TreasureHuntProgress final : public FlyingProgress
@@ -37,6 +39,7 @@ private:
     void UpdateProcessText(int value, int target) override;
     void HandleCompleteProgress() override;
 
+    static const TreasureHuntProgressConfig& FeatureConfig() { return *config().treasureHuntProgressConfig; }
     void UpdateData();
     void EndPeriod();
     void UpdateUI();

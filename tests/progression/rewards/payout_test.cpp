@@ -3,6 +3,7 @@
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/rewards/progress_test.h"
 #include "progression/rewards/reward_prefab.h"
+#include "ui/settings/rating_config.h"
 #include "ui/home/tab_home.h"
 
 namespace Vexlo
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(Payout, ReachedTierIsPaidOnceWheneverTheGameIsKilled)
 {
-    options.fps = 3;
+    options.fps = 10; // The longest frame that the game takes at full speed.
     StartAtHome();
     for (bool savesAllTheTime : {false, true})
     {
@@ -64,10 +65,11 @@ TEST_F(Payout, ReachedTierIsPaidOnceWheneverTheGameIsKilled)
         for (int frames = 0; !hadFinished; ++frames)
         {
             SCOPED_TRACE(fmt::format("killed after {} frames, saving: {}", frames, savesAllTheTime));
-            ASSERT_LT(frames, 100);
+            ASSERT_LT(frames, 200);
             hadFinished = KillAfter(frames, savesAllTheTime);
             ComeBack();
             ClaimAll();
+            ASSERT_EQ(Sight::Screens(), std::vector<std::string>{"ScreenHome"});
             ASSERT_EQ(Gold(), kOneTierOfEach);
             ASSERT_EQ(std::tuple(levels().progressIndex, stars().progressIndex, hunt().currentProgressIndex),
                       std::tuple(1, 1, 1));
@@ -77,7 +79,7 @@ TEST_F(Payout, ReachedTierIsPaidOnceWheneverTheGameIsKilled)
     }
 }
 
-TEST_F(Payout, PopupsComeInOrderAndARefreshMeanwhileOverwritesNothing)
+TEST_F(Payout, RefreshWhilePopupsWaitOverwritesNothing)
 {
     StartAtHome();
     ReachOneTierOfEach();
@@ -89,6 +91,33 @@ TEST_F(Payout, PopupsComeInOrderAndARefreshMeanwhileOverwritesNothing)
     EXPECT_EQ(ClaimAll(), (std::vector<std::string>{"PopupRewardTreasureHunt", "PopupClaimRewardsLevelChest",
                                                     "PopupClaimRewardsStarChest", "PopupClaimRewardsLevelChest"}));
     EXPECT_EQ(Gold(), kOneTierOfEach + 2);
+}
+
+TEST_F(Payout, EveryAutomaticPopupComesInItsTurn)
+{
+    StartAtHome();
+    ReachOneTierOfEach();
+    PlayerSecret& player = playerData();
+    while (!config().ratingConfig->IsDue(player.level))
+        ++player.level;
+    player.hasRated = player.isNoAds = false;
+    player.ownedStarterPack = 0;
+    player.isAutoShowFirstTime = true;
+    player.dataPiggyBank.piggyBankCoin = player.dataPiggyBank.piggyBankCoinTotal = 100'000;
+    Quit();
+    ComeBack();
+
+    for (const char* way : {"PopupRewardTreasureHunt/btnClose", "PopupClaimRewardsLevelChest/btnTabToClaim",
+                            "PopupClaimRewardsStarChest/btnTabToClaim", "PopUpNoAds/btnClose", "PopupPromotion/btnClose",
+                            "PopupRating/btnNoThanks", "PopupPiggyBank/btnClose"})
+    {
+        Until(way);
+        Wait(0.6f);
+        EXPECT_EQ(Sight::Screens().size(), 2u) << way;
+        Tap(way);
+    }
+    Wait(3.f);
+    EXPECT_EQ(Sight::Screens(), std::vector<std::string>{"ScreenHome"});
 }
 
 TEST_F(Payout, PopupThatIsSweptAwayDoesNotShutItsChest)
