@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/rewards/flying_progress.h"
 #include "core/config/game_config.h"
+#include "progression/rewards/flying_progress.h"
 #include "ui/kit/kit.h"
 
 namespace Vexlo

@@ -3,8 +3,8 @@
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/rewards/progress_test.h"
 #include "progression/rewards/reward_prefab.h"
-#include "ui/settings/rating_config.h"
 #include "ui/home/tab_home.h"
+#include "ui/settings/rating_config.h"
 
 namespace Vexlo
 {
@@ -108,8 +108,8 @@ TEST_F(Payout, EveryAutomaticPopupComesInItsTurn)
     ComeBack();
 
     for (const char* way : {"PopupRewardTreasureHunt/btnClose", "PopupClaimRewardsLevelChest/btnTabToClaim",
-                            "PopupClaimRewardsStarChest/btnTabToClaim", "PopUpNoAds/btnClose", "PopupPromotion/btnClose",
-                            "PopupRating/btnNoThanks", "PopupPiggyBank/btnClose"})
+                            "PopupClaimRewardsStarChest/btnTabToClaim", "PopUpNoAds/btnClose",
+                            "PopupPromotion/btnClose", "PopupRating/btnNoThanks", "PopupPiggyBank/btnClose"})
     {
         Until(way);
         Wait(0.6f);
