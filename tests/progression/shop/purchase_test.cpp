@@ -5,6 +5,7 @@
 #include "core/save/data_controller.h"
 #include "core/services/service_data.h"
 #include "platform/clock.h"
+#include "progression/piggy_bank/piggy_bank_config.h"
 #include "progression/shop/iap_utilities.h"
 
 namespace Vexlo
@@ -61,7 +62,8 @@ protected:
     {
         StartAsCustomer();
         game().enablePiggyBank = true;
-        playerData().level = 20;
+        config().piggyBankConfig->unlockLevel = 1;
+        playerData().level = 3; // Starts at home, and has earned no chest.
         playerData().dataPiggyBank = {kBanked, kBanked, kBanked};
         ReturnHome();
         dataController().SaveData();
