@@ -8,6 +8,7 @@
 #include "support/fixtures/screens_test.h"
 #include "support/harness/bot/autoplay.h"
 #include "ui/results/screen_level_win.h"
+#include "support/harness/interruptions.h"
 
 namespace Vexlo
 {
@@ -59,6 +60,8 @@ TEST_F(WinScreenTest, NextLeadsOnOnceAndThroughAnInterstitialOnlyAfterLevelSix)
         reported.clear();
         ui().ScreenLevelWin().BtnNextFunction();
         ui().ScreenLevelWin().BtnNextFunction();
+        EXPECT_EQ(TryWaitUntil([] { return Sight::IsShown("InterstitialAd"); }, 1.f), level == 6);
+        SitOutAd(*this);
         Until("ScreenHome");
         EXPECT_EQ(std::ranges::count(reported, "winscreen_claim"), reports) << level;
     }

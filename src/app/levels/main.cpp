@@ -1,5 +1,6 @@
 #include "app/levels/commands.h"
 #include "tools/levels/spawn/level_editor_config.h"
+#include "app/levels/sheet_commands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +23,7 @@ public:
         AddThemeCommands();
         AddItemCommands();
         AddAreaCommand();
+        AddSheetCommands();
     }
 
     // The theme finder reports through the error log.
@@ -98,6 +100,18 @@ private:
         area.add_flag("--border", m_Area.isBorder, "Only the outline");
         area.add_option("--spacing", m_Area.spacing, "World units between neighbours");
         area.add_option("--stack", m_Area.stack, "Items in each stack");
+    }
+
+    void AddSheetCommands()
+    {
+        constexpr std::string_view kTab = "Spreadsheets";
+        Add("sheet", kTab, "Print a sheet's rows", [this] { SheetCommands::PrintSheet(m_Text); })
+            .add_option("url", m_Text)
+            ->required();
+        Add("import-notifications", kTab, "Replace the notification texts with their sheet's", [this] {
+            SheetCommands::ImportNotifications(m_Text);
+        }).add_option("--csv", m_Text, "Read this file instead of the sheet");
+        Add("import-events", kTab, "Replace the table of analytics events with its sheets'", SheetCommands::ImportEvents);
     }
 
     Picture m_Picture;

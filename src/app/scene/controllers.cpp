@@ -25,6 +25,8 @@
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
+#include "services/ads/ads_controller.h"
+#include "services/notifications/notification_controller.h"
 
 namespace Vexlo
 {
@@ -72,6 +74,8 @@ void BuildControllers()
     AddController<GiftCodeController>(dispatcher);
 
     // Advertising, notifications and the testers' entries.
+    AddController<AdsController>(dispatcher);
+    AddController<NotificationController>(dispatcher);
     AddController<CheatCodeController>(dispatcher);
     if (Platform::Application::isEditor())
         AddController<TestController>(dispatcher, StartGame);

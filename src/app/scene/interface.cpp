@@ -35,6 +35,8 @@
 #include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
 #include "ui/tutorial/high_light_canvas.h"
+#include "services/consent/consent_controller.h"
+#include "ui/native/test_ad_view.h"
 
 namespace Vexlo
 {
@@ -85,6 +87,8 @@ void BuildInterface()
     BuildEffectGroup(canvas);
     BuildToastGroup(canvas);
     BuildScreenLoading(canvas);
+    BuildConsentController(canvas);
+    BuildTestAdView();
     BuildNativeDialogView();
 }
 

@@ -3,6 +3,7 @@
 #include "core/modules/module_controller.h"
 #include "engine/scene/scene.h"
 #include "tools/sheets/google_sheet_to_csv.h"
+#include "services/notifications/notification_behaviour.h"
 
 namespace Vexlo
 {
@@ -13,6 +14,7 @@ void BuildModules()
     host.Add<ModuleController>();
     BuildCheatCode(host);
     host.CreateChild("GoogleSheetToCSV").Add<GoogleSheetToCSV>();
+    host.CreateChild("NotificationBehaviour").Add<NotificationBehaviour>();
 }
 
 } // namespace Vexlo

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/crash.h"
 #include "platform/settings/settings_store.h"
+#include "services/ads/applovin_module.h"
 
 using Platform::Settings;
 
@@ -15,8 +16,6 @@ namespace Vexlo
 {
 namespace
 {
-
-constexpr std::string_view APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
 
 enum class CheatCodeExceptionType
 {
@@ -103,10 +102,18 @@ void CheatCode::AddServiceEntries()
     const auto setTestDevice = [](CheatCodeParam& entry) {
         Settings().SetString(ServicesController::kConsentTestDeviceKey, entry.inputParams.at(0).value);
     };
-    AddStoredSwitch("Applovin Verbose Log", APPLOVIN_VERBOSE_LOGGING);
+    // The panel is drawn over everything, so it makes way.
+    const auto showDebugger = [this] {
+        if (!Platform::MediationSdk::Get().isInitialized())
+            return;
+        SetCheatCodeState(ShowCheatCodeState::Hide);
+        Platform::MediationSdk::Get().ShowMediationDebugger();
+    };
+    AddStoredSwitch("Applovin Verbose Log", ApplovinModule::APPLOVIN_VERBOSE_LOGGING);
     AddStoredCount("Set count inter ad", "EventCount.show_full_ad");
     AddStoredCount("Set count reward ad", "EventCount.show_reward_ad");
     AddCheatCodeButtonWithInput("Set CMP Hashed Id", {this, setTestDevice}, {"test_id"});
+    AddCheatCodeButton("Applovin MAX Mediation Debugger", {this, showDebugger});
     AddStoredSwitch("Adjust Sandbox", "ADJUST_SAND_BOX");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/run_state.h"
 #include "platform/settings/settings_store.h"
 #include "tools/sheets/google_sheet_to_csv.h"
+#include "services/notifications/notification_behaviour.h"
 
 namespace Vexlo
 {
@@ -19,6 +20,7 @@ struct Modules
     Ref<ModuleController> host;
     Ref<CheatCode> cheatCode;
     Ref<GoogleSheetToCSV> googleSheetToCsv;
+    Ref<NotificationBehaviour> notificationBehaviour;
 };
 
 Modules& modules()
@@ -43,6 +45,11 @@ GoogleSheetToCSV& ModuleController::googleSheetToCsv()
     return *modules().googleSheetToCsv;
 }
 
+NotificationBehaviour& ModuleController::notificationBehaviour()
+{
+    return *modules().notificationBehaviour;
+}
+
 void ModuleController::OnCreate()
 {
     if (instance())
@@ -56,6 +63,7 @@ void ModuleController::OnCreate()
     Scene::KeepAcrossLoads(object());
     modules().cheatCode = object().GetInChildren<CheatCode>(Search::IncludeInactive);
     modules().googleSheetToCsv = object().GetInChildren<GoogleSheetToCSV>(Search::IncludeInactive);
+    modules().notificationBehaviour = object().GetInChildren<NotificationBehaviour>(Search::IncludeInactive);
     InitConstParam();
 }
 

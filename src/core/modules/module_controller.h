@@ -7,6 +7,7 @@ namespace Vexlo
 {
 
 class GoogleSheetToCSV;
+class NotificationBehaviour;
 
 // The one long-lived host of the reusable modules, which sit on the objects below it. It also sets the frame rate
 // and the log filter. It does not wait for consent, as the dispatcher does not drive it.
@@ -21,6 +22,7 @@ public:
     // These throw when the host has no such module.
     static CheatCode& cheatCode();
     static GoogleSheetToCSV& googleSheetToCsv();
+    static NotificationBehaviour& notificationBehaviour();
 
     static void InitConstParam();
 

@@ -7,6 +7,8 @@
 #include "platform/sdk/social_sdk.h"
 #include "platform/settings/settings_store.h"
 #include "services/sdk/set_up_facebook_module.h"
+#include "services/ads/applovin_module.h"
+#include "core/services/service_data.h"
 
 namespace Vexlo
 {
@@ -97,6 +99,16 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA)
 
 void ServicesController::InitAdsAfterGDPR()
 {
+    const auto onReady = [this](bool isReady) {
+        if (isReady)
+            RaiseInitEvent(EventList::Service::INIT_AD_DONE);
+    };
+    auto ads = std::make_unique<ApplovinModule>();
+    ads->Init(config.ApplovinConfig, config.AmazonConfig, true, true, onReady, Sink());
+    ads->onAdRevenueAction = [this](AdsEnum adType, float revenue) { serviceData().OnAdRevenue(adType, revenue); };
+    SetAds(std::move(ads));
+    Log::Info("Ads:ApplovinModule");
+
     Ads().SetOnClick(AdsEnum::BANNER_BOTTOM, [this] { PushEvent("click_banner_ads"); });
     RequestUserIdfa();
 }

@@ -29,6 +29,7 @@ struct OguryAdsPlatformConfig : AdsPlatformConfig
 template <class Ids>
 struct PerPlatform
 {
+    Ids& current() { return Platform::Application::isAndroid() ? android : ios; }
     const Ids& current() const { return Platform::Application::isAndroid() ? android : ios; }
 
     Ids android;

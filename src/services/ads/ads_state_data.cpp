@@ -32,4 +32,10 @@ void AdsStateData::Reset()
     isWaitToShow = false;
 }
 
+void AdsStateData::EndLoad(bool hasAd)
+{
+    isLoading = false;
+    isLoaded = hasAd;
+}
+
 } // namespace Vexlo

@@ -15,6 +15,10 @@ struct AdsStateData
 
     static void DebugLog(std::string_view text);
     void Reset();
+    void EndLoad(bool hasAd);
+    // These answer whoever is waiting, once.
+    void AnswerLoad(AdsEventArgs result) { onLoad = SafeInvoke(std::move(onLoad), result); }
+    void AnswerShow(AdsEventArgs result) { onShow = SafeInvoke(std::move(onShow), result); }
 
     AdsCallback onLoad;
     AdsCallback onShow;

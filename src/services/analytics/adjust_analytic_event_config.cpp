@@ -134,7 +134,10 @@ AdjustAnalyticEventConfig::Rows AdjustAnalyticEventConfig::DownloadCsvFromAuthUr
         return {};
     }
     Log::Info("Data downloaded:\n{}", reply.body);
-    return FromJsonText<Rows>(reply.body).value_or(Rows());
+    const std::optional<Rows> rows = FromJsonText<Rows>(reply.body);
+    if (!rows)
+        Log::Error("The answer for {} is not a list of rows", url);
+    return rows.value_or(Rows());
 }
 
 void AdjustAnalyticEventConfig::UpdateData(const Rows& rows, bool isDefault)

@@ -12,6 +12,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/base_helper_tutorial.h"
 #include "ui/tutorial/tutorial_start_game.h"
+#include "services/ads/banner_ads_ui.h"
 
 namespace Vexlo
 {
@@ -51,6 +52,14 @@ GroupScreenInGameMark& BuildMarks(SceneObject& screen)
     return *marks;
 }
 
+void BuildBannerBackdrop(SceneObject& screen)
+{
+    auto backdrop = Kit::Box(screen, "bannerBackdrop").Off().AlongBottom(145).Pivot(0.5f, 0.f);
+    backdrop.rect().SetAnchoredPosition({});
+    backdrop.With<Image>().Tint(Kit::kInk.WithAlpha(0.35f))->raycastTarget = false;
+    backdrop.With<BannerAdsUI>();
+}
+
 void BuildTopRow(ScreenInGame& screen)
 {
     GameplayTimer& timer = BuildGameplayTimer(screen.object());
@@ -71,7 +80,7 @@ void BuildHelperTutorials(ScreenInGame& screen, SceneObject& parent)
 
 } // namespace
 
-// From back to front. The middle of the screen is left to the field, and the bottom 170 to the banner.
+// From back to front. The middle of the screen is left to the field, and the bottom 180 to the banner.
 ScreenInGame& BuildScreenInGame(SceneObject& parent)
 {
     auto screen = Kit::Screen<ScreenInGame>(parent);
@@ -80,6 +89,7 @@ ScreenInGame& BuildScreenInGame(SceneObject& parent)
     BuildJoystick(screen);
     // Sets the timer and the objectives off from a busy field.
     Kit::Plate(screen, "topShade", "fade", {}).AlongTop(480).Tint(Kit::kInk.WithAlpha(0.55f));
+    BuildBannerBackdrop(screen);
     screen->groupMark = BuildMarks(screen);
     screen->xpHolder = Kit::Layer(screen, "xpHolder");
     BuildCompassDirector(screen);

@@ -1,8 +1,6 @@
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_scaler.h"
-#include "engine/scene/scene.h"
 #include "ui/kit/kit.h"
 #include "ui/native/native_dialog_view.h"
+#include "ui/native/system_canvas.h"
 
 namespace Vexlo
 {
@@ -16,7 +14,6 @@ constexpr Color kFullScreenGround = Color::Hex(0x1B2236);
 constexpr Kit::TextStyle kDialogTitle{.size = 58.f, .color = Color::Hex(0x1B2236), .outlined = false, .wraps = true};
 constexpr Kit::TextStyle kDialogText = kDialogTitle.Sized(42.f).In(Color::Hex(0x565F78));
 constexpr float kWidth = 760.f;
-constexpr int kSortingOrder = 30000;
 
 Kit::Widget<Text> Paragraph(SceneObject& card, std::string name, std::string_view text, const Kit::TextStyle& style)
 {
@@ -56,11 +53,7 @@ void NativeDialogView::LayOut(const Platform::NativeDialog& dialog)
 
 NativeDialogView& BuildNativeDialogView()
 {
-    SceneObject& root = Scene::Create("NativeDialogView");
-    root.Add<Canvas>().sortingOrder = kSortingOrder;
-    root.Add<CanvasScaler>();
-    root.Add<GraphicRaycaster>();
-    return root.Add<NativeDialogView>();
+    return BuildSystemCanvas("NativeDialogView", SystemLayer::Dialogs).Add<NativeDialogView>();
 }
 
 } // namespace Vexlo

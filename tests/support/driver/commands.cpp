@@ -5,6 +5,7 @@
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/monkey.h"
 #include "support/harness/sight.h"
+#include "core/registry/pool.h"
 
 namespace Vexlo
 {
@@ -36,7 +37,7 @@ void PrintState(Harness&, const ScriptLine&)
     state.Set("screens", ToJson(Sight::Screens()));
     state.Set("controls", ToJson(controls));
     state.Set("texts", ToJson(Sight::Texts()));
-    state.Set("player", ToJson(playerData()));
+    state.Set("player", Pool::Find<PlayerSecret>() ? ToJson(playerData()) : Json());
     fmt::print("{}\n", state.Dump());
     std::fflush(stdout);
 }

@@ -5,6 +5,8 @@
 #include "engine/loop/loop.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "core/services/interfaces/consent_service.h"
+#include "platform/settings/settings_store.h"
 
 namespace Clock = Platform::Clock;
 
@@ -34,6 +36,8 @@ void Harness::Start(const std::function<void()>& beforeScene)
     Platform::Random::Seed(options.seed++);
     Screen::SetSize(options.size);
     ConfigureApplication(options.profile, options.dataFolder, false);
+    if (options.presetsConsent)
+        Platform::Settings().SetInt(IConsentService::kAcceptConsentKey, 1);
     if (beforeScene)
         beforeScene();
     StartGame();

@@ -36,6 +36,7 @@ public:
         uint64_t seed = 1;
         Platform::DateTime now = Platform::DateTime::FromParts(2026, 1, 5, 10);
         std::string timeZone = "UTC";
+        bool presetsConsent = false; // Records consent before the start, so that the panel never asks.
     };
 
     static constexpr float kDefaultPatience = 30.f;

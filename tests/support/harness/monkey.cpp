@@ -2,6 +2,7 @@
 
 #include "engine/canvas/selectable.h"
 #include "support/harness/sight.h"
+#include "support/harness/interruptions.h"
 
 #include <random>
 
@@ -53,6 +54,9 @@ private:
 
     void TapAControl()
     {
+        // Left to chance, a rewarded ad would hardly ever be watched to its end.
+        if (Sight::IsShown("RewardedAd") && Between(0.f, 1.f) < 0.5f)
+            return SitOutAd(m_Game);
         if (const std::vector<Selectable*> controls = Sight::Controls(); !controls.empty())
             m_Game.Tap(*controls[m_Random() % controls.size()]);
     }

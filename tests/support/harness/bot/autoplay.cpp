@@ -13,6 +13,7 @@
 #include "support/harness/sight.h"
 #include "support/harness/thumb.h"
 #include "tools/testers/jump_to_level.h"
+#include "support/harness/interruptions.h"
 
 namespace Vexlo
 {
@@ -57,7 +58,8 @@ void StartLevel(Harness& game, int level)
 {
     if (level < 1)
         throw HarnessError("Levels count from 1");
-    game.WaitUntil([] { return !Sight::IsShown("ScreenLoading"); }, "the end of loading");
+    GetPastLoading(game);
+    SitOutAd(game);
     TapOnWhile(game, [] { return Sight::IsShown("ScreenHome") && !Sight::FindControl("btnPlay"); });
     JumpToLevel(level);
     game.Frame();
@@ -65,6 +67,8 @@ void StartLevel(Harness& game, int level)
 
 bool PlayToResult(Harness& game)
 {
+    GetPastLoading(game);
+    SitOutAd(game);
     const LevelController& level = Pool::Get<LevelController>();
     const auto isPlaying = [&] { return level.CurrentState() == LevelController::State::Play; };
     game.WaitUntil([&] { return isPlaying() || level.IsInResultState(); }, "a level to play");

@@ -5,6 +5,8 @@ namespace Vexlo
 
 class Harness;
 
+// All of these first accept the consent panel and sit out an ad, where there is one.
+
 // Sets the player's level and starts it, once the game has loaded and the home screen's popups are closed.
 void StartLevel(Harness& game, int level);
 
