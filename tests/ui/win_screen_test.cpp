@@ -7,8 +7,8 @@
 #include "gameplay/flow/game_play_group.h"
 #include "support/fixtures/screens_test.h"
 #include "support/harness/bot/autoplay.h"
-#include "ui/results/screen_level_win.h"
 #include "support/harness/interruptions.h"
+#include "ui/results/screen_level_win.h"
 
 namespace Vexlo
 {

@@ -1,6 +1,6 @@
 #include "app/levels/commands.h"
-#include "tools/levels/spawn/level_editor_config.h"
 #include "app/levels/sheet_commands.h"
+#include "tools/levels/spawn/level_editor_config.h"
 
 #include <CLI/CLI.hpp>
 
@@ -111,7 +111,8 @@ private:
         Add("import-notifications", kTab, "Replace the notification texts with their sheet's", [this] {
             SheetCommands::ImportNotifications(m_Text);
         }).add_option("--csv", m_Text, "Read this file instead of the sheet");
-        Add("import-events", kTab, "Replace the table of analytics events with its sheets'", SheetCommands::ImportEvents);
+        Add("import-events", kTab, "Replace the table of analytics events with its sheets'",
+            SheetCommands::ImportEvents);
     }
 
     Picture m_Picture;

@@ -44,8 +44,8 @@ void PrintSheet(const std::string& url)
         for (const auto& row : rows)
             fmt::print("{}\n", fmt::join(row, "\t"));
     };
-    GoogleSheetUtility::DownLoadCsvEditor(url, false, print,
-                                          [](const std::string&) { throw std::runtime_error("The sheet was not read"); });
+    GoogleSheetUtility::DownLoadCsvEditor(
+        url, false, print, [](const std::string&) { throw std::runtime_error("The sheet was not read"); });
 }
 
 void ImportNotifications(const std::string& csvFile)

@@ -19,14 +19,14 @@
 #include "progression/star_chest/star_chest_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "services/ab_test/ab_test_controller.h"
+#include "services/ads/ads_controller.h"
+#include "services/notifications/notification_controller.h"
 #include "tools/testers/cheat_code_controller.h"
 #include "tools/testers/test_controller.h"
 #include "ui/loading/firebase_remote_controller.h"
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "services/ads/ads_controller.h"
-#include "services/notifications/notification_controller.h"
 
 namespace Vexlo
 {

@@ -18,6 +18,7 @@
 #include "progression/star_chest/popup_star_chest.h"
 #include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
 #include "progression/treasure_hunt/popup_treasure_hunt.h"
+#include "services/consent/consent_controller.h"
 #include "tools/shop_test/screen_shop_test.h"
 #include "ui/effects/effect_group.h"
 #include "ui/home/screen_home.h"
@@ -28,6 +29,7 @@
 #include "ui/loading/screen_fake_loading.h"
 #include "ui/loading/screen_loading.h"
 #include "ui/native/native_dialog_view.h"
+#include "ui/native/test_ad_view.h"
 #include "ui/results/screen_level_lose.h"
 #include "ui/results/screen_level_win.h"
 #include "ui/settings/pop_up_home_settings.h"
@@ -35,8 +37,6 @@
 #include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
 #include "ui/tutorial/high_light_canvas.h"
-#include "services/consent/consent_controller.h"
-#include "ui/native/test_ad_view.h"
 
 namespace Vexlo
 {

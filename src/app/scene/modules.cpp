@@ -2,8 +2,8 @@
 
 #include "core/modules/module_controller.h"
 #include "engine/scene/scene.h"
-#include "tools/sheets/google_sheet_to_csv.h"
 #include "services/notifications/notification_behaviour.h"
+#include "tools/sheets/google_sheet_to_csv.h"
 
 namespace Vexlo
 {

@@ -5,8 +5,8 @@
 #include "platform/application.h"
 #include "platform/run_state.h"
 #include "platform/settings/settings_store.h"
-#include "tools/sheets/google_sheet_to_csv.h"
 #include "services/notifications/notification_behaviour.h"
+#include "tools/sheets/google_sheet_to_csv.h"
 
 namespace Vexlo
 {

@@ -1,14 +1,14 @@
 #include "core/services/services_controller.h"
 
 #include "core/services/sdk_services.h"
+#include "core/services/service_data.h"
 #include "core/text/parse.h"
 #include "platform/sdk/advertising_id_client.h"
 #include "platform/sdk/consent_sdk.h"
 #include "platform/sdk/social_sdk.h"
 #include "platform/settings/settings_store.h"
-#include "services/sdk/set_up_facebook_module.h"
 #include "services/ads/applovin_module.h"
-#include "core/services/service_data.h"
+#include "services/sdk/set_up_facebook_module.h"
 
 namespace Vexlo
 {

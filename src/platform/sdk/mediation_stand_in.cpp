@@ -124,7 +124,8 @@ void MediationStandIn::Show(AdFormat format, const std::string& adUnitId)
         return;
     }
     UnitOf(format).isReady = false;
-    display.Answer([this, format](const SdkError&) { Raise(UnitOf(format).listener.onDisplayFailed, "DisplayFailed"); });
+    display.Answer(
+        [this, format](const SdkError&) { Raise(UnitOf(format).listener.onDisplayFailed, "DisplayFailed"); });
 }
 
 double MediationStandIn::secondsUntilReward() const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "services/consent/stored_consent_service.h"
 #include "services/ads/ads_config.h"
+#include "services/consent/stored_consent_service.h"
 
 namespace Vexlo
 {

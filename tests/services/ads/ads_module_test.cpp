@@ -116,9 +116,8 @@ TEST_F(AdRevenue, ReachesTheMilestonesAndThenEachBackEnd)
     Until("BannerAd");
     WaitUntil([] { return services().IsRewardLoaded(); }, "an ad");
     std::vector<std::string> pushed;
-    services().onPushEvent.Add(&services(), [&](const std::string& name, float, const AnalyticParams&) {
-        pushed.push_back(name);
-    });
+    services().onPushEvent.Add(&services(),
+                               [&](const std::string& name, float, const AnalyticParams&) { pushed.push_back(name); });
 
     services().ShowRewardAds({}, {}, true);
     SitOutAd(*this);

@@ -1,11 +1,11 @@
 #include "core/player/player_secret.h"
 #include "core/registry/accessors.h"
+#include "core/registry/pool.h"
 #include "engine/records/serialize.h"
 #include "support/driver/script.h"
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/monkey.h"
 #include "support/harness/sight.h"
-#include "core/registry/pool.h"
 
 namespace Vexlo
 {

@@ -1,11 +1,11 @@
 #include "support/harness/harness.h"
 
 #include "app/scene/game_scene.h"
+#include "core/services/interfaces/consent_service.h"
 #include "engine/input/screen.h"
 #include "engine/loop/loop.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "core/services/interfaces/consent_service.h"
 #include "platform/settings/settings_store.h"
 
 namespace Clock = Platform::Clock;

@@ -1,8 +1,8 @@
 #include "support/harness/monkey.h"
 
 #include "engine/canvas/selectable.h"
-#include "support/harness/sight.h"
 #include "support/harness/interruptions.h"
+#include "support/harness/sight.h"
 
 #include <random>
 

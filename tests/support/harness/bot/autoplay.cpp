@@ -10,10 +10,10 @@
 #include "gameplay/level/level_controller.h"
 #include "support/harness/bot/bot.h"
 #include "support/harness/harness.h"
+#include "support/harness/interruptions.h"
 #include "support/harness/sight.h"
 #include "support/harness/thumb.h"
 #include "tools/testers/jump_to_level.h"
-#include "support/harness/interruptions.h"
 
 namespace Vexlo
 {
