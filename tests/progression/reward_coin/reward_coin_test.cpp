@@ -2,6 +2,7 @@
 
 #include "core/services/service_data.h"
 #include "progression/reward_coin/reward_coin_controller.h"
+#include "support/harness/interruptions.h"
 
 namespace Vexlo
 {
@@ -82,6 +83,30 @@ TEST_F(RewardCoinTest, MidnightEndsTheCooldownAndBringsTheCardBack)
     Settle();
     EXPECT_TRUE(CanClaim());
     EXPECT_THAT(Sight::Texts("rewardCoinUI"), Contains("FREE 2/2"));
+}
+
+TEST_F(RewardCoinTest, OnlyAnAdWatchedToItsEndPays)
+{
+    StartAsCustomer();
+    OpenShop();
+    services().serviceData().isNoAdsReward = false;
+    const auto startAd = [this] {
+        WaitUntil([] { return services().IsRewardLoaded(); }, "an ad");
+        Tap("btnClaimAds");
+        Until("RewardedAd");
+    };
+
+    startAd();
+    Press("btnCloseAd");
+    Settle();
+    EXPECT_EQ(playerData().Gold(), 0);
+    EXPECT_TRUE(CanClaim());
+
+    startAd();
+    SitOutAd(*this);
+    Settle();
+    EXPECT_EQ(playerData().Gold(), 50);
+    EXPECT_FALSE(CanClaim());
 }
 
 TEST_F(RewardCoinTest, IsNotOfferedWhileAnyOfItsNumbersIsZero)

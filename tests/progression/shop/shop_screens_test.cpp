@@ -23,8 +23,10 @@ TEST_F(ShopTest, TheLoseScreenSendsAPoorPlayerToTheShopAndBack)
     playerData().SetGold(0);
     Lose(LoseReason::TimeUp);
     EXPECT_TRUE(Sight::FindControl("iapShopScroll/pack_bundle_1"));
+    Until("BannerAd");
     Tap("btnPlayOn");
     Settle();
+    EXPECT_FALSE(Sight::IsShown("BannerAd"));
 
     // The strip behind holds the same pack: it must neither report the sale nor offer it again.
     Buy(STARTER_PACK);
@@ -33,6 +35,7 @@ TEST_F(ShopTest, TheLoseScreenSendsAPoorPlayerToTheShopAndBack)
     Press("PopUpIAP/btnClose");
     Settle();
     EXPECT_FALSE(Sight::IsShown("pack_bundle_1"));
+    EXPECT_TRUE(Sight::IsShown("BannerAd"));
 
     Buy(SMALL_PACK);
     EXPECT_THAT(reported, Contains("end_game_offer"));
