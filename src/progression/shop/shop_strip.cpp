@@ -44,7 +44,7 @@ RectTransform& BuildShopStrip(SceneObject& parent, SceneObject& coinCounter)
     auto scroll = Kit::ScrollList(strip, "scroll", 0, ScrollView::Direction::Horizontal);
     scroll->pageSize = kPageSize.x;
     strip->scroll = scroll;
-    strip->indices = BuildScrollIndices(Kit::Box(strip, "indices").Bottom(0, -6));
+    strip->indices = BuildScrollIndices(Kit::Box(strip, "indices").Bottom(0, 4));
 
     const PackPlace place{IAPPosition::EndGame, coinCounter};
     strip->starterPage = BuildPage(Kit::Content(scroll), IAPConsumableID::STARTER_PACK, place);

@@ -32,7 +32,7 @@ ScreenLevelLose& BuildScreenLevelLose(SceneObject& parent)
     auto coins = BuildCoinCounter(screen).TopLeft(220, 84);
 
     screen->iapShopScroll = BuildShopStrip(screen, coins);
-    screen->shopYWithAds = -590;
+    screen->shopYWithAds = -578;
     screen->shopYNoAds = -510;
 
     screen->groupLevelFailed = BuildGroupLevelFailed(screen);
