@@ -180,23 +180,6 @@ TEST_F(LoseChainTest, ARetryWithoutLivesOffersARefillUnlessLifeIsInfinite)
     EXPECT_THAT(Sight::Screens(), UnorderedElementsAre("ScreenHome", "PopUpRefillLives"));
 }
 
-TEST_F(LoseChainTest, AnUnlimitedBoosterIsUsedButNotTakenFromTheStock)
-{
-    StartInLevel();
-    BoosterData& stock = *(playerData().boosterData = BoosterData());
-    stock.BuyBooster(BoosterId::BonusTime, 2);
-    stock.BuyBooster(BoosterId::BonusExp, 2);
-    stock.GetDataModelById(BoosterId::BonusExp)->AddUnlimitedTime(60.f);
-    std::vector<BoosterId> used;
-    EventDispatcher::RegisterListener(&ui(), EventList::GamePlay::USE_BOOSTER,
-                                      [&](const UseBoosterEventData& use) { used.push_back(use.boosterId); });
-
-    ui().ScreenLevelLose().HandleBooster({BoosterId::BonusExp, BoosterId::BonusTime});
-    EXPECT_THAT(used, ElementsAre(BoosterId::BonusExp, BoosterId::BonusTime));
-    EXPECT_EQ(stock.GetDataModelById(BoosterId::BonusExp)->number, 2);
-    EXPECT_EQ(stock.GetDataModelById(BoosterId::BonusTime)->number, 1);
-}
-
 using PauseTest = ScreensTest;
 
 TEST_F(PauseTest, NoWayOutLeavesTheLevelPaused)

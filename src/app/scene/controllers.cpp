@@ -27,6 +27,8 @@
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
+#include "progression/pouch/magic_pouch_controller.h"
+#include "progression/daily_reward/daily_reward_controller.h"
 
 namespace Vexlo
 {
@@ -58,6 +60,9 @@ void BuildControllers()
     AddController<SoundController>(dispatcher);
     AddController<VibrationController>(dispatcher);
 
+    // Ahead of the game flow, so that it judges a win by the level that was won, not by the next.
+    AddController<MagicPouchController>(dispatcher);
+
     // The game flow, then those who answer to what it has done.
     AddController<FirebaseRemoteController>(dispatcher).screenLoading = Scene::Find<ScreenLoading>();
     AddController<GameController>(dispatcher);
@@ -65,6 +70,7 @@ void BuildControllers()
     AddController<TutorialController>(dispatcher);
 
     // Progression and the shop.
+    AddController<DailyRewardController>(dispatcher);
     AddController<LevelChestController>(dispatcher);
     AddController<StarChestController>(dispatcher);
     AddController<TreasureHuntController>(dispatcher);

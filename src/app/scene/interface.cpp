@@ -37,6 +37,8 @@
 #include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
 #include "ui/tutorial/high_light_canvas.h"
+#include "progression/booster/group_booster_popup.h"
+#include "progression/daily_reward/popup_daily_reward.h"
 
 namespace Vexlo
 {
@@ -57,6 +59,8 @@ void BuildInterface()
     BuildScreenLevelLose(canvas);
 
     // A popup lies above those that can open it.
+    manager.groupBoosterPopup = BuildGroupBoosterPopup(canvas);
+    BuildPopupDailyReward(canvas);
     BuildPopupLevelChest(canvas);
     BuildPopupStarChest(canvas);
     BuildPopupTreasureHunt(canvas);

@@ -18,6 +18,7 @@
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
 #include "ui/settings/rating_config.h"
+#include "progression/daily_reward/daily_reward_config.h"
 
 namespace Vexlo
 {
@@ -48,6 +49,7 @@ GameConfig GameConfig::Load()
     config.mapUnlockConfig = LoadAsset<MapUnlockConfig>("config/map_unlocks.json");
     config.soundConfig = LoadAsset<SoundConfig>("config/sound.json");
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");
+    config.dailyRewardConfig = LoadAsset<DailyRewardConfig>("config/daily_reward.json");
     config.magicPouchConfig = LoadAsset<MagicPouchConfig>("config/pouch.json");
     config.treasureHuntProgressConfig = LoadAsset<TreasureHuntProgressConfig>("config/treasure_hunt.json");
     config.treasureHuntProgressConfig->MakeRewardViews();

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/screens/base_popup.h"
-#include "core/screens/ui_config_remote_ra.h"
-#include "engine/canvas/text.h"
 #include "gameplay/config/helper_id.h"
+#include "ui/offers/power_up_offer_popup.h"
 
 namespace Vexlo
 {
 
-// Sells one kind of helper, for coins or for a rewarded ad. The level is paused while it is open.
-class PopupHelper final : public BasePopup, public IRemoteUI
+// Sells one kind of helper. The level is paused while it is open.
+class PopupHelper final : public PowerUpOfferPopup
 {
 public:
     enum class Result
@@ -19,30 +17,23 @@ public:
     };
     using Callback = Listener<Result>;
 
-    Ref<Text> txtPrice;
-    Ref<Button> btnBuy; // In the layout with no ad.
     HelperId helperId = HelperId::None;
     Ref<Text> txtNumberBuyingResult;
-    Ref<SceneObject> groupBtnRA; // The other layout's two buttons.
-    Ref<Button> btnBuyRA;
-    Ref<Text> txtPriceRA;
-    Ref<Button> btnAdsRA;
     Ref<RectTransform> mainBg;
     Ref<SceneObject> txtCountNumber; // The amount, where there is only one on offer.
-    UIConfigRemoteRA mainPanelConfigRA;
 
     static int CurrentCoinCount();
     int Price() const;
     int NumberBuyingResult() const;
+    PriceModel offer() const override { return {CurrencyType::Coin, Price(), NumberBuyingResult()}; }
 
     void Show(const Callback& callback);
     using BasePopup::Show;
     void Hide() override;
     void OnHideClick() override;
 
-    bool IsEnableRewardAds() const override;
     void UpdateUIByRewardConfig() override;
-    void UpdateUI();
+    void UpdateUI() { ShowOffer(*txtNumberBuyingResult); }
 
     void OnBtnBuyClicked(const Callback& callback);
     void BuyHelperByAds(const Callback& callback);

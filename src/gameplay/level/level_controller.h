@@ -114,6 +114,7 @@ private:
     void OnCollectedBoosterItem(const MagicPouchBooster& booster);
     void OnSpawnBoosterItems(const SpawnBoosterEventData& data);
     Items SpawnBoosterItem(const SpawnBoosterEventData& data, MagicPouchBoosterType type);
+    Vec3 FindPickupLanding() const;
     static Vec3 GetRandomPositionInCircle(const Vec3& center, float radius, float minDistanceFromCenter);
 
     bool _isShowEnding = false;

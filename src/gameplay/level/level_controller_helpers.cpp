@@ -15,6 +15,7 @@
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "services/tracking/level_detail_events.h"
+#include "engine/physics/physics.h"
 
 namespace Vexlo
 {
@@ -23,6 +24,7 @@ namespace
 
 namespace Events = EventList::GamePlay;
 
+constexpr int kPickupLandingAttempts = 24;
 constexpr float kPickupRimGap = 0.25f; // World units between the hole's rim and the nearest pickup.
 constexpr float kPickupLandingHeight = 0.1f;
 
@@ -98,14 +100,11 @@ void LevelController::OnSpawnBoosterItems(const SpawnBoosterEventData& data)
     m_AllBoosters = SpawnBoosterItem(data, MagicPouchBoosterType::Lightning);
     std::ranges::copy(SpawnBoosterItem(data, MagicPouchBoosterType::Chrono), std::back_inserter(m_AllBoosters));
 
-    const float nearest = playerHole->GetWorldRadius() + kPickupRimGap;
-    const float farthest = config().magicPouchConfig->maxDistanceFromHole;
     for (const Ref<BaseItem>& item : m_AllBoosters)
     {
-        const Vec3 landing = GetRandomPositionInCircle(playerHole->object().position(), farthest, nearest);
         auto& pickup = item->object().Require<IBoosterItem>();
         pickup.Init();
-        pickup.MoveToPos(landing);
+        pickup.MoveToPos(FindPickupLanding());
     }
 }
 
@@ -123,6 +122,20 @@ LevelController::Items LevelController::SpawnBoosterItem(const SpawnBoosterEvent
     record.position = data.posStartSpawn;
     record.isStartKinematic = true;
     return LevelHelper::SpawnBoosterItems(data.countWinStreak, *allItemHolder, booster->itemDefinition, record);
+}
+
+// Beside the border, much of the circle round the hole is sea.
+Vec3 LevelController::FindPickupLanding() const
+{
+    const Vec3 hole = playerHole->object().position();
+    const float nearest = playerHole->GetWorldRadius() + kPickupRimGap;
+    for (int attempt = 0; attempt < kPickupLandingAttempts; ++attempt)
+    {
+        const Vec3 landing = GetRandomPositionInCircle(hole, config().magicPouchConfig->maxDistanceFromHole, nearest);
+        if (Physics::Raycast({landing, Vec3(0.f, -1.f, 0.f)}, Physics::kAnyDistance, Layers::MaskOf(Layers::Named("Ground"))))
+            return landing;
+    }
+    return hole + Vec3(0.f, kPickupLandingHeight, 0.f);
 }
 
 Vec3 LevelController::GetRandomPositionInCircle(const Vec3& center, float radius, float minDistanceFromCenter)

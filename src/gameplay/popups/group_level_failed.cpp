@@ -4,6 +4,7 @@
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
 #include "services/tracking/level_detail_events.h"
+#include "progression/booster/group_booster_in_level_fail.h"
 
 namespace Vexlo
 {
@@ -13,6 +14,23 @@ void GroupLevelFailed::OnCreate()
     BasePopup::OnCreate();
     SetEvent(btnClose, [this] { Close(); });
     SetEvent(btnRetry, [this] { Retry(); });
+}
+
+void GroupLevelFailed::ShowBoosterGroup(const std::vector<BoosterId>& boosterIds)
+{
+    groupBooster->Show(boosterIds);
+    SetActive(groupDefault, false);
+}
+
+void GroupLevelFailed::HideBoosterGroup()
+{
+    SetActive(groupBooster, false);
+    SetActive(groupDefault, true);
+}
+
+GroupBoosterInLevelFail& GroupLevelFailed::GetGroupBooster() const
+{
+    return *groupBooster;
 }
 
 void GroupLevelFailed::Close()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/base_popup.h"
+#include "progression/booster/booster_id.h"
 
 namespace Engine
 {
@@ -10,14 +11,21 @@ class Button;
 namespace Vexlo
 {
 
+class GroupBoosterInLevelFail;
+
 // The last popup after a loss: retry, or go home. The lose screen does either.
 class GroupLevelFailed final : public BasePopup
 {
 public:
     Ref<Button> btnRetry;
-    Ref<SceneObject> groupDefault;
+    Ref<GroupBoosterInLevelFail> groupBooster;
+    Ref<SceneObject> groupDefault; // In its place while no boosters are on offer.
     Signal<> OnClose;
     Signal<> OnRetry;
+
+    void ShowBoosterGroup(const std::vector<BoosterId>& boosterIds);
+    void HideBoosterGroup();
+    GroupBoosterInLevelFail& GetGroupBooster() const;
 
     void OnCreate() override;
 

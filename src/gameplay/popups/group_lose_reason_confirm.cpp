@@ -7,6 +7,8 @@
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hud/group_currency_result.h"
 #include "gameplay/popups/group_level_failed.h"
+#include "progression/booster/booster_picker.h"
+#include "progression/pouch/magic_pouch_controller.h"
 
 namespace Vexlo
 {
@@ -22,6 +24,7 @@ void GroupLoseReasonConfirm::OnHideClick()
     PlayOnPopup::OnHideClick();
     iapShopScroll->object().SetActive(false);
     gamePlayData()->DecreaseLivesToPlay();
+    magicPouchController().OnLevelLose();
     onGiveUp();
     dataController().SetPlayerData([](PlayerSecret& player) { player.isAutoShowFirstTime = true; });
 }
@@ -29,6 +32,10 @@ void GroupLoseReasonConfirm::OnHideClick()
 void GroupLoseReasonConfirm::OnDeclined()
 {
     groupLevelFailed->Show();
+    if (BoosterPicker::IsOnOffer())
+        groupLevelFailed->ShowBoosterGroup({BoosterId::BonusExp, BoosterId::BonusTime});
+    else
+        groupLevelFailed->HideBoosterGroup();
 }
 
 } // namespace Vexlo

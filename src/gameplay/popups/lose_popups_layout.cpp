@@ -7,6 +7,7 @@
 #include "gameplay/popups/group_lose_reason_confirm.h"
 #include "gameplay/popups/stakes_layout.h"
 #include "ui/kit/kit.h"
+#include "progression/booster/group_booster_in_level_fail.h"
 
 #include <fmt/format.h>
 
@@ -89,6 +90,7 @@ GroupLevelFailed& BuildGroupLevelFailed(SceneObject& parent)
     Kit::Figure(face, "mascot", "mascot/mascot", "sulk").Top(0, 530)->skeleton().SetSkin("sad");
     Kit::Label(face, "txtCheer", "Have another go!", Kit::kBody).Top(0, 680);
     popup->groupDefault = face;
+    popup->groupBooster = BuildGroupBoosterInLevelFail(panel);
 
     popup->btnRetry = Kit::IconTextButton(panel, "btnRetry", "retry", "Retry").Bottom(0, 180);
     return *popup;

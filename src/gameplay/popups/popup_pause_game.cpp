@@ -13,6 +13,7 @@
 #include "gameplay/hud/group_currency_result.h"
 #include "services/tracking/level_detail_events.h"
 #include "ui/home/screen_home.h"
+#include "progression/pouch/magic_pouch_controller.h"
 
 namespace Vexlo
 {
@@ -66,6 +67,7 @@ void PopupPauseGame::LeaveLevel()
     EventController::RaiseEvent(EventList::GamePlay::LEVEL_CLEAR);
     dataController().SetPlayerData([](PlayerSecret& player) { player.isAutoShowFirstTime = true; });
     ui().ShowScreen(ui().ScreenHome());
+    magicPouchController().OnLevelLose();
     services().PushEvent(TrackingEvent::ClickButton("quitpopup_quit"));
 }
 

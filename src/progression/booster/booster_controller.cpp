@@ -29,6 +29,12 @@ void BoosterController::BehaviourStart()
         InitData();
 }
 
+void BoosterController::BehaviourUpdate(float)
+{
+    if (game().isHaveBooster && !playerData().boosterData)
+        InitData();
+}
+
 void BoosterController::InitData()
 {
     if (!playerData().boosterData)

@@ -5,11 +5,12 @@
 namespace Vexlo
 {
 
-// Gives the player the first boosters, at the first start with boosters switched on.
-class BoosterController : public FeatureController, public IEventStart
+// Gives the player the first boosters, as soon as boosters are switched on.
+class BoosterController : public FeatureController, public IEventStart, public IEventUpdate
 {
 public:
     void BehaviourStart() override;
+    void BehaviourUpdate(float deltaTime) override;
 
 private:
     void InitData();

@@ -3,9 +3,20 @@
 #include "core/events/observer.h"
 #include "core/player/counts.h"
 #include "platform/clock.h"
+#include "core/player/player_secret.h"
+#include "engine/records/reflect.h"
 
 namespace Vexlo
 {
+namespace
+{
+
+void WarnOfNoStock(BoosterId id)
+{
+    Log::Warning("The booster {} is left out: the player has no stock of it", EnumName(id));
+}
+
+} // namespace
 
 void BoosterDataModel::ConsumeBooster()
 {
@@ -35,11 +46,25 @@ BoosterDataModel* BoosterData::GetDataModelById(BoosterId id)
 
 void BoosterData::BuyBooster(BoosterId boosterId, int number)
 {
-    if (BoosterDataModel* stock = GetDataModelById(boosterId))
-        stock->AddFreeNumber(number);
-    else
-        boosterDataModels.push_back({.number = number, .boosterId = boosterId});
+    BoosterDataModel* stock = GetDataModelById(boosterId);
+    if (!stock)
+        return WarnOfNoStock(boosterId);
+    stock->AddFreeNumber(number);
     Observer::Notify(EventList::GamePlay::UPDATE_BOOSTER_UI, {boosterId});
+}
+
+BoosterDataModel* BoosterData::Find(BoosterId id)
+{
+    auto& boosters = playerData().boosterData;
+    return boosters ? boosters->GetDataModelById(id) : nullptr;
+}
+
+void BoosterData::Grant(BoosterId id, int number)
+{
+    if (auto& boosters = playerData().boosterData)
+        boosters->BuyBooster(id, number);
+    else
+        WarnOfNoStock(id);
 }
 
 } // namespace Vexlo

@@ -31,8 +31,12 @@ struct BoosterData
 
     // Null for a booster without an entry.
     BoosterDataModel* GetDataModelById(BoosterId id);
-    // A booster without an entry gets one, so that a purchase is never lost.
+    // A booster without an entry is left out, with a warning.
     void BuyBooster(BoosterId boosterId, int number);
+
+    // The same two for the player, who has no stock at all while boosters have never been on.
+    static BoosterDataModel* Find(BoosterId id);
+    static void Grant(BoosterId id, int number);
 };
 
 } // namespace Vexlo

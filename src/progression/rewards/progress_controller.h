@@ -6,7 +6,7 @@
 namespace Vexlo
 {
 
-// What the controllers of the chests and of the hunt share: a saved record and testers' entries, both set up as soon
+// What the controllers of the progression features share: a saved record and testers' entries, both set up as soon
 // as the feature's switch is on, be that at the start or later in the run.
 class ProgressController : public FeatureController, public IEventStart
 {

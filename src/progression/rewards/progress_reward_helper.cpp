@@ -42,8 +42,7 @@ int WholeAmount(const RewardModel& reward)
 
 void GrantBooster(BoosterId id, const RewardModel& reward)
 {
-    auto& boosters = playerData().boosterData;
-    BoosterDataModel* stock = boosters ? boosters->GetDataModelById(id) : nullptr;
+    BoosterDataModel* stock = BoosterData::Find(id);
     if (!stock)
         Log::Warning("The reward {} is left out: the player has no stock of that booster", EnumName(reward.rewardId));
     else if (reward.rewardType == RewardType::Time)

@@ -26,12 +26,8 @@ void GrantGold(int coins, bool isUpdateText)
 
 void GrantBooster(BoosterId id, int number)
 {
-    if (!game().isHaveBooster)
-        return;
-    // The testers can switch boosters on after the stock would have been made.
-    if (!playerData().boosterData)
-        playerData().boosterData.emplace();
-    playerData().boosterData->BuyBooster(id, number);
+    if (game().isHaveBooster)
+        BoosterData::Grant(id, number);
 }
 
 void Grant(const Resource& resource, bool isUpdateText)

@@ -26,6 +26,9 @@
 #include "ui/settings/pop_up_home_settings.h"
 #include "ui/settings/popup_rating.h"
 #include "ui/settings/rating_config.h"
+#include "gameplay/flow/game_play_group.h"
+#include "progression/booster/group_booster_popup.h"
+#include "progression/daily_reward/daily_reward_home_icon.h"
 
 #include <fmt/format.h>
 
@@ -64,6 +67,7 @@ void TabHome::RefreshTab()
 
 void TabHome::CheckStateFeatureButtons()
 {
+    HandleEnableHomeFeature(game().enableDaily, btnDailyReward->object(), [this] { btnDailyReward->CheckState(); });
     HandleEnableHomeFeature(game().enableTreasureHunt, treasureHuntProgress->object(),
                             [this] { treasureHuntProgress->OnShow(); });
     HandleEnableHomeFeature(game().enableLevelProgress, levelProgress->object(), [this] { levelProgress->OnShow(); });
@@ -128,7 +132,10 @@ void TabHome::PlayBtnFunction()
 {
     if (!LifeHelper::CanPlay())
         return ui().ShowScreen(ui().PopUpRefillLives());
-    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    if (BoosterPicker::IsOnOffer() && gamePlay().GetCurrentLevelType() != LevelType::Coin)
+        ui().groupBoosterPopup->popupBoosterInGame->Show({BoosterId::BonusTime, BoosterId::BonusExp}, [] { gamePlay().StartGamePlay(); });
+    else
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
     soundController().PlayClickBtnAudio();
 }
 

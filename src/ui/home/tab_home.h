@@ -11,9 +11,9 @@ class Text;
 namespace Vexlo
 {
 
-class PiggyBankHomeButton;
-
+class DailyRewardHomeIcon;
 class LevelProgress;
+class PiggyBankHomeButton;
 class StarProgress;
 class TreasureHuntProgress;
 
@@ -31,6 +31,7 @@ public:
     Ref<TreasureHuntProgress> treasureHuntProgress;
     Ref<StarProgress> starProgress;
     Ref<LevelProgress> levelProgress;
+    Ref<DailyRewardHomeIcon> btnDailyReward;
     Ref<PiggyBankHomeButton> piggyBankHomeButton;
 
     // At every opening of the home screen.

@@ -6,6 +6,7 @@
 #include "ui/counters/coin_counter_layout.h"
 #include "ui/home/tab_home.h"
 #include "ui/lives/lives_layout.h"
+#include "progression/daily_reward/daily_reward_home_icon.h"
 
 namespace Vexlo
 {
@@ -36,10 +37,13 @@ void BuildTopBar(TabHome& tab)
 // Features hang from the top of the two side columns, which close up when one is switched off.
 void BuildFeatures(TabHome& tab)
 {
+    auto left = Kit::Column(tab.object(), "leftFeatures", 26).Pivot(0.5f, 1.f).TopLeft(kSideInset, 360);
+    tab.btnDailyReward = BuildDailyRewardHomeIcon(left);
+    tab.piggyBankHomeButton = BuildPiggyBankButton(left, "piggyBankHomeButton");
+
     auto right = Kit::Column(tab.object(), "rightFeatures", 26).Pivot(0.5f, 1.f).TopRight(kSideInset, 360);
     tab.btnStarterPackGift = Kit::FeatureButton(right, "btnStarterPackGift", "gift", "Starter", Kit::Tone::Gold);
     tab.btnRemoveAds = Kit::FeatureButton(right, "btnRemoveAds", "no_ads", "No Ads", Kit::Tone::Purple);
-    tab.piggyBankHomeButton = BuildPiggyBankButton(right, "piggyBankHomeButton");
 }
 
 void BuildPlay(TabHome& tab)

@@ -13,6 +13,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/base_helper_tutorial.h"
 #include "ui/tutorial/tutorial_start_game.h"
+#include "progression/pouch/magic_pouch_anim.h"
 
 namespace Vexlo
 {
@@ -93,6 +94,7 @@ ScreenInGame& BuildScreenInGame(SceneObject& parent)
     screen->groupMark = BuildMarks(screen);
     screen->xpHolder = Kit::Layer(screen, "xpHolder");
     BuildCompassDirector(screen);
+    BuildMagicPouchAnim(screen);
     screen->groupLevelObjectives = BuildGroupLevelObjectives(screen, kObjectiveRow);
     BuildTopRow(*screen);
     screen->tutorialStartGame = BuildTutorialStartGame(screen);

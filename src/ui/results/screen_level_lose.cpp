@@ -16,6 +16,7 @@
 #include "ui/home/screen_home.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/lives/pop_up_refill_lives.h"
+#include "progression/booster/group_booster_in_level_fail.h"
 
 namespace Vexlo
 {
@@ -93,7 +94,11 @@ void ScreenLevelLose::Retry()
         ui().ShowScreen(ui().PopUpRefillLives());
         return;
     }
+    // First, as the new level switches this screen off, and the choice goes with it.
+    const std::vector<BoosterId> boosters = groupLevelFailed->GetGroupBooster().GetSelectedBoosters();
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    if (game().isHaveBooster)
+        HandleBooster(boosters);
     Hide();
 }
 
@@ -106,13 +111,7 @@ void ScreenLevelLose::GoHome()
 
 void ScreenLevelLose::HandleBooster(const std::vector<BoosterId>& boosters)
 {
-    for (const BoosterId id : boosters)
-    {
-        BoosterDataModel* stock = playerData().boosterData->GetDataModelById(id);
-        if (stock && !stock->IsInUnlimitedTime())
-            stock->ConsumeBooster();
-        EventDispatcher::RaiseEvent(EventList::GamePlay::USE_BOOSTER, UseBoosterEventData{id});
-    }
+    BoosterPicker::UseBoosters(boosters);
 }
 
 } // namespace Vexlo

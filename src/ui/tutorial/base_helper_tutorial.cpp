@@ -29,12 +29,9 @@ void BaseHelperTutorial::OnCreate()
     popupUnlockHelper->OnClose.Add(this, &BaseHelperTutorial::PointAtButton);
 }
 
-// The overlay outlives the in-game screen; left on with its button gone, it would block the game for good.
 void BaseHelperTutorial::OnDisable()
 {
-    HighLightCanvas& overlay = Pool::Get<HighLightCanvas>();
-    if (overlay.IsLifted(helperButton->button->rectTransform()))
-        overlay.RemoveCurrentHighLight();
+    HighLightCanvas::PutBack(helperButton->button->rectTransform());
     helperButton->HideHint();
 }
 

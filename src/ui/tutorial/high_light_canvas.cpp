@@ -31,6 +31,12 @@ void HighLightCanvas::RemoveCurrentHighLight()
     }
 }
 
+void HighLightCanvas::PutBack(const Ref<RectTransform>& element)
+{
+    if (HighLightCanvas* overlay = Pool::Find<HighLightCanvas>(); overlay && element && overlay->IsLifted(*element))
+        overlay->RemoveCurrentHighLight();
+}
+
 void HighLightCanvas::Lift(SceneObject& element)
 {
     m_OldCanvas = OwnComponent<Canvas>(element);

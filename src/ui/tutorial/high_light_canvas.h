@@ -22,6 +22,9 @@ public:
     void HighLightUI(RectTransform& element, bool isRaycastTarget, bool isUsingHandTut,
                      const Vec2& positionOffset = Vec2(0.f));
     void RemoveCurrentHighLight();
+    // Ends the highlight if it is that element's. The overlay outlives the screens: left on with its element gone,
+    // it would block the game for good.
+    static void PutBack(const Ref<RectTransform>& element);
 
     void OnCreate() override { Pool::Set(this); }
 

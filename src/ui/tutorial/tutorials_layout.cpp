@@ -1,5 +1,5 @@
 #include "gameplay/helpers/helper_button.h"
-#include "gameplay/helpers/helper_portrait.h"
+#include "ui/offers/power_up_layout.h"
 #include "gameplay/helpers/helper_texts.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/base_helper_tutorial.h"
@@ -70,7 +70,7 @@ BaseHelperTutorial& BuildHelperTutorial(SceneObject& parent, std::string name, H
     auto popup = Kit::Screen<BasePopupUnlockHelper>(tutorial).Named("popupUnlockHelper");
     auto panel = Kit::PopupFrame(*popup, TextsOf(button.helperId).title, {880, 990});
     Kit::Label(panel, "txtNew", "New Helper!", Kit::kTitle.Sized(104).In(Kit::kYellow)).Size(880, 150).Top(0, -170);
-    BuildHelperPortrait(panel, button.helperId);
+    BuildPowerUpPortrait(panel, TextsOf(button.helperId).icon, TextsOf(button.helperId).description);
     popup->btnNext = Kit::TextButton(panel, "btnNext", "Try It").Top(0, 815);
     tutorial->popupUnlockHelper = popup;
     return *tutorial;

@@ -23,10 +23,11 @@ namespace
 constexpr float kLongestLevel = 3600.f; // seconds; only a level whose timer is broken gets here
 constexpr float kLookInterval = 0.5f;   // seconds
 
-// A tutorial offers a way on or leaves just one thing to press; any other popup is closed.
+// A tutorial offers a way on or leaves just one thing to press. The booster popup's way on is Play; any other popup
+// is closed.
 Selectable* WayOn()
 {
-    for (const char* name : {"btnNext", "btnClose"})
+    for (const char* name : {"btnNext", "PopupBoosterInGame/btnPlay", "btnPlayFromPopup", "btnClose"})
         if (Selectable* control = Sight::FindControl(name))
             return control;
     const std::vector<Selectable*> controls = Sight::Controls();
@@ -71,6 +72,7 @@ bool PlayToResult(Harness& game)
     SitOutAd(game);
     const LevelController& level = Pool::Get<LevelController>();
     const auto isPlaying = [&] { return level.CurrentState() == LevelController::State::Play; };
+    TapOnWhile(game, [] { return Sight::IsShown("PopupBoosterInGame"); });
     game.WaitUntil([&] { return isPlaying() || level.IsInResultState(); }, "a level to play");
 
     Bot bot(level);
