@@ -127,7 +127,8 @@ TEST_F(BoostersTest, ARetryUsesABoosterFromAnAdAndLeavesAnUnlimitedOneInStock)
     Press("btnAdsRA");
     Settle();
     EXPECT_EQ(Stock(BonusExp).number, 1);
-    EXPECT_THAT(reported, testing::IsSupersetOf({"reward_boosterscreen_growth_potion", "reward_retryscreen_growth_potion"}));
+    EXPECT_THAT(reported,
+                testing::IsSupersetOf({"reward_boosterscreen_growth_potion", "reward_retryscreen_growth_potion"}));
 
     Tap("btnRetry");
     Until("ScreenInGame");

@@ -61,9 +61,10 @@ TEST_F(DailyRewardTest, EachKindGoesToTheStockOfItsName)
     for (const RewardTypes kind : {ScaleUp, Magnet, Compass, FrozenTime, BonusTime, BonusExp, InfiniteLife, NoAds})
         RewardHelper::ClaimReward({amount += 10, kind});
     const PlayerHelperData& helpers = *playerData().helperData;
-    EXPECT_THAT((std::array{helpers.numberScaleUp, helpers.numberMagnet, helpers.numberCompass, helpers.numberFrozenTime,
-                            BoosterData::Find(BoosterId::BonusTime)->number, BoosterData::Find(BoosterId::BonusExp)->number}),
-                testing::ElementsAre(13, 23, 33, 43, 53, 63));
+    EXPECT_THAT(
+        (std::array{helpers.numberScaleUp, helpers.numberMagnet, helpers.numberCompass, helpers.numberFrozenTime,
+                    BoosterData::Find(BoosterId::BonusTime)->number, BoosterData::Find(BoosterId::BonusExp)->number}),
+        testing::ElementsAre(13, 23, 33, 43, 53, 63));
     EXPECT_EQ(playerData().infiniteLifeTime, Platform::Clock::Now().AddMinutes(70).ticks());
     EXPECT_FALSE(playerData().isNoAds);
 }

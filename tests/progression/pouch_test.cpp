@@ -1,5 +1,6 @@
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
+#include "core/lifecycle/event_controller.h"
 #include "core/screens/ui_group.h"
 #include "engine/physics/physics.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -13,7 +14,6 @@
 #include "support/fixtures/screens_test.h"
 #include "support/harness/bot/autoplay.h"
 #include "ui/home/screen_home.h"
-#include "core/lifecycle/event_controller.h"
 
 namespace Vexlo
 {

@@ -11,9 +11,11 @@
 #include "gameplay/helpers/helper_controller.h"
 #include "progression/booster/booster_controller.h"
 #include "progression/currency/currency_controller.h"
+#include "progression/daily_reward/daily_reward_controller.h"
 #include "progression/gift_code/gift_code_controller.h"
 #include "progression/level_chest/level_chest_controller.h"
 #include "progression/piggy_bank/piggy_bank_controller.h"
+#include "progression/pouch/magic_pouch_controller.h"
 #include "progression/reward_coin/reward_coin_controller.h"
 #include "progression/shop/in_app_purchase_controller.h"
 #include "progression/star_chest/star_chest_controller.h"
@@ -27,8 +29,6 @@
 #include "ui/loading/screen_loading.h"
 #include "ui/results/ui_controller.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "progression/pouch/magic_pouch_controller.h"
-#include "progression/daily_reward/daily_reward_controller.h"
 
 namespace Vexlo
 {

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "gameplay/flow/game_play_group.h"
 #include "platform/application.h"
+#include "progression/booster/group_booster_popup.h"
+#include "progression/daily_reward/popup_daily_reward.h"
 #include "progression/gift_code/popup_gift_code.h"
 #include "progression/level_chest/popup_level_chest.h"
 #include "progression/piggy_bank/popup_piggy_bank.h"
@@ -37,8 +39,6 @@
 #include "ui/settings/popup_rating.h"
 #include "ui/toasts/toast_group.h"
 #include "ui/tutorial/high_light_canvas.h"
-#include "progression/booster/group_booster_popup.h"
-#include "progression/daily_reward/popup_daily_reward.h"
 
 namespace Vexlo
 {

@@ -12,13 +12,13 @@
 #include "gameplay/items/item_templates.h"
 #include "gameplay/level/level_config.h"
 #include "progression/booster/booster_config.h"
+#include "progression/daily_reward/daily_reward_config.h"
 #include "progression/piggy_bank/piggy_bank_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/rewards/chest_tiers.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
 #include "ui/settings/rating_config.h"
-#include "progression/daily_reward/daily_reward_config.h"
 
 namespace Vexlo
 {

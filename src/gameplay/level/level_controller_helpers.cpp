@@ -4,6 +4,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/records/reflect.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/helpers/helper_events.h"
@@ -15,7 +16,6 @@
 #include "progression/booster/booster_config.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "services/tracking/level_detail_events.h"
-#include "engine/physics/physics.h"
 
 namespace Vexlo
 {
@@ -132,7 +132,8 @@ Vec3 LevelController::FindPickupLanding() const
     for (int attempt = 0; attempt < kPickupLandingAttempts; ++attempt)
     {
         const Vec3 landing = GetRandomPositionInCircle(hole, config().magicPouchConfig->maxDistanceFromHole, nearest);
-        if (Physics::Raycast({landing, Vec3(0.f, -1.f, 0.f)}, Physics::kAnyDistance, Layers::MaskOf(Layers::Named("Ground"))))
+        if (Physics::Raycast({landing, Vec3(0.f, -1.f, 0.f)}, Physics::kAnyDistance,
+                             Layers::MaskOf(Layers::Named("Ground"))))
             return landing;
     }
     return hole + Vec3(0.f, kPickupLandingHeight, 0.f);

@@ -6,8 +6,8 @@
 #include "gameplay/popups/group_lose_reason.h"
 #include "gameplay/popups/group_lose_reason_confirm.h"
 #include "gameplay/popups/stakes_layout.h"
-#include "ui/kit/kit.h"
 #include "progression/booster/group_booster_in_level_fail.h"
+#include "ui/kit/kit.h"
 
 #include <fmt/format.h>
 

@@ -11,9 +11,9 @@
 #include "engine/canvas/button.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hud/group_currency_result.h"
+#include "progression/pouch/magic_pouch_controller.h"
 #include "services/tracking/level_detail_events.h"
 #include "ui/home/screen_home.h"
-#include "progression/pouch/magic_pouch_controller.h"
 
 namespace Vexlo
 {

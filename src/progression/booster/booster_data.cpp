@@ -2,9 +2,9 @@
 
 #include "core/events/observer.h"
 #include "core/player/counts.h"
-#include "platform/clock.h"
 #include "core/player/player_secret.h"
 #include "engine/records/reflect.h"
+#include "platform/clock.h"
 
 namespace Vexlo
 {

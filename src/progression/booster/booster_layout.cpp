@@ -1,5 +1,6 @@
 #include "core/config/game_config.h"
 #include "engine/canvas/shine_effect.h"
+#include "engine/records/reflect.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "progression/booster/booster_tutorial.h"
 #include "progression/booster/button_booster.h"
@@ -9,7 +10,6 @@
 #include "progression/pouch/pop_up_magic_pouch.h"
 #include "ui/offers/power_up_layout.h"
 #include "ui/tutorial/hint_bubble.h"
-#include "engine/records/reflect.h"
 
 namespace Vexlo
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/registry/base_behaviour.h"
-#include "progression/booster/booster_id.h"
 #include "engine/canvas/rect_transform.h"
+#include "progression/booster/booster_id.h"
 
 namespace Vexlo
 {

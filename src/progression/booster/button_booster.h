@@ -2,8 +2,8 @@
 
 #include "core/events/observer.h"
 #include "core/registry/base_behaviour.h"
-#include "progression/booster/booster_id.h"
 #include "engine/canvas/rect_transform.h"
+#include "progression/booster/booster_id.h"
 
 namespace Engine
 {

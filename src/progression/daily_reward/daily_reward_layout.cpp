@@ -1,11 +1,11 @@
 #include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/shine_effect.h"
+#include "engine/records/reflect.h"
 #include "progression/daily_reward/daily_reward_card.h"
 #include "progression/daily_reward/daily_reward_claim_panel.h"
 #include "progression/daily_reward/daily_reward_home_icon.h"
 #include "progression/daily_reward/popup_daily_reward.h"
 #include "ui/kit/kit.h"
-#include "engine/records/reflect.h"
 
 namespace Vexlo
 {
@@ -35,8 +35,9 @@ void BuildViews(DailyRewardFace& face, SceneObject& parent, float size)
         auto view = Kit::Box(parent, std::string(EnumName(kind))).Off().With<RewardDisplayGroup>();
         view->rewardType = kind;
         view->icon = Kit::Icon(view, icon, size).At(0, size * 0.22f);
-        view->txtAmount =
-            Kit::Label(view, "txtAmount", "", Kit::kTitle.Sized(size * 0.36f)).Size(size * 1.3f, size * 0.5f).At(0, size * -0.46f);
+        view->txtAmount = Kit::Label(view, "txtAmount", "", Kit::kTitle.Sized(size * 0.36f))
+                              .Size(size * 1.3f, size * 0.5f)
+                              .At(0, size * -0.46f);
         face.listRewardGroups.emplace_back(*view);
     }
     face.listSprCoins = {Kit::IconSprite("coin"), Kit::IconSprite("daily/coin_stack"), Kit::IconSprite("coin_pile"),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "progression/rewards/progress_controller.h"
 #include "gameplay/level/level_type.h"
 #include "progression/pouch/win_streak_data.h"
+#include "progression/rewards/progress_controller.h"
 
 namespace Vexlo
 {

@@ -10,7 +10,10 @@
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "gameplay/flow/game_play_group.h"
 #include "platform/clock.h"
+#include "progression/booster/group_booster_popup.h"
+#include "progression/daily_reward/daily_reward_home_icon.h"
 #include "progression/level_chest/level_progress.h"
 #include "progression/piggy_bank/piggy_bank_controller.h"
 #include "progression/piggy_bank/piggy_bank_home_button.h"
@@ -26,9 +29,6 @@
 #include "ui/settings/pop_up_home_settings.h"
 #include "ui/settings/popup_rating.h"
 #include "ui/settings/rating_config.h"
-#include "gameplay/flow/game_play_group.h"
-#include "progression/booster/group_booster_popup.h"
-#include "progression/daily_reward/daily_reward_home_icon.h"
 
 #include <fmt/format.h>
 
@@ -133,7 +133,8 @@ void TabHome::PlayBtnFunction()
     if (!LifeHelper::CanPlay())
         return ui().ShowScreen(ui().PopUpRefillLives());
     if (BoosterPicker::IsOnOffer() && gamePlay().GetCurrentLevelType() != LevelType::Coin)
-        ui().groupBoosterPopup->popupBoosterInGame->Show({BoosterId::BonusTime, BoosterId::BonusExp}, [] { gamePlay().StartGamePlay(); });
+        ui().groupBoosterPopup->popupBoosterInGame->Show({BoosterId::BonusTime, BoosterId::BonusExp},
+                                                         [] { gamePlay().StartGamePlay(); });
     else
         EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
     soundController().PlayClickBtnAudio();

@@ -1,4 +1,5 @@
 #include "engine/canvas/shine_effect.h"
+#include "progression/daily_reward/daily_reward_home_icon.h"
 #include "progression/level_chest/level_progress.h"
 #include "progression/piggy_bank/piggy_bank_home_button.h"
 #include "progression/star_chest/star_progress.h"
@@ -6,7 +7,6 @@
 #include "ui/counters/coin_counter_layout.h"
 #include "ui/home/tab_home.h"
 #include "ui/lives/lives_layout.h"
-#include "progression/daily_reward/daily_reward_home_icon.h"
 
 namespace Vexlo
 {

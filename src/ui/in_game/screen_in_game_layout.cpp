@@ -9,11 +9,11 @@
 #include "gameplay/popups/popup_pause_game.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "services/ads/banner_ads_ui.h"
+#include "progression/pouch/magic_pouch_anim.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/base_helper_tutorial.h"
 #include "ui/tutorial/tutorial_start_game.h"
-#include "progression/pouch/magic_pouch_anim.h"
 
 namespace Vexlo
 {

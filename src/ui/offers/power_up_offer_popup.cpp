@@ -3,8 +3,8 @@
 #include "core/config/game.h"
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"
-#include "services/tracking/level_detail_events.h"
 #include "progression/shop/pop_up_iap.h"
+#include "services/tracking/level_detail_events.h"
 
 namespace Vexlo
 {

@@ -13,10 +13,10 @@
 #include "gameplay/popups/group_lose_reason.h"
 #include "gameplay/popups/group_lose_reason_confirm.h"
 #include "gameplay/timer/add_time_for_timer_data.h"
+#include "progression/booster/group_booster_in_level_fail.h"
 #include "ui/home/screen_home.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/lives/pop_up_refill_lives.h"
-#include "progression/booster/group_booster_in_level_fail.h"
 
 namespace Vexlo
 {

@@ -1,7 +1,7 @@
 #include "gameplay/helpers/helper_button.h"
-#include "ui/offers/power_up_layout.h"
 #include "gameplay/helpers/helper_texts.h"
 #include "ui/kit/kit.h"
+#include "ui/offers/power_up_layout.h"
 #include "ui/tutorial/base_helper_tutorial.h"
 #include "ui/tutorial/base_popup_unlock_helper.h"
 #include "ui/tutorial/high_light_canvas.h"
