@@ -9,6 +9,7 @@
 #include "progression/booster/group_booster_popup.h"
 #include "support/fixtures/screens_test.h"
 #include "support/harness/bot/autoplay.h"
+#include "support/harness/interruptions.h"
 #include "ui/home/screen_home.h"
 
 namespace Vexlo
@@ -131,6 +132,8 @@ TEST_F(BoostersTest, ARetryUsesABoosterFromAnAdAndLeavesAnUnlimitedOneInStock)
                 testing::IsSupersetOf({"reward_boosterscreen_growth_potion", "reward_retryscreen_growth_potion"}));
 
     Tap("btnRetry");
+    Settle();
+    SitOutAd(*this);
     Until("ScreenInGame");
     EXPECT_THAT(used, ElementsAre(BonusTime, BonusExp));
     EXPECT_EQ(Stock(BonusExp).number, 0);

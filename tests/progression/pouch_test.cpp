@@ -13,6 +13,7 @@
 #include "progression/pouch/magic_pouch_controller.h"
 #include "support/fixtures/screens_test.h"
 #include "support/harness/bot/autoplay.h"
+#include "support/harness/interruptions.h"
 #include "ui/home/screen_home.h"
 
 namespace Vexlo
@@ -63,6 +64,8 @@ TEST_F(PouchTest, CountsNormalWinsFromItsLevelAndIsEmptiedByGivingUp)
     StartLevel(*this, kLevel);
     Press("btnPause");
     Press("btnQuit");
+    Settle();
+    SitOutAd(*this);
     Until("ScreenHome");
     EXPECT_EQ(Streak(), 0);
 }
