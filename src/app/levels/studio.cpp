@@ -23,7 +23,7 @@ namespace Vexlo
 
 namespace
 {
-const Rect kFrame{Vec2(0.04f), Vec2(0.96f)};
+const Rect kFrame{Vec2(0.05f), Vec2(0.95f)};
 constexpr int kSettlingFrames = 2; // straight borders fit themselves a frame after they are built
 
 Bounds FloorOf(const MapData& map)

@@ -11,7 +11,11 @@ namespace Vexlo
 
 namespace
 {
-constexpr float kClearingRadius = 2.6f; // world units
+// World units.
+constexpr float kClearingRadius = 2.6f;
+constexpr float kElbowRoom = 0.25f;
+constexpr float kBombRoom = 1.5f;
+
 constexpr int kDeepestPreset = 8;
 
 // Where one copy of a piece stands: turned, then moved, then mirrored.
@@ -54,21 +58,6 @@ std::vector<Stand> StandsOf(const Piece& piece)
     return stands;
 }
 
-std::vector<Vec2> AnchorsOf(const Piece& piece, const Island& island)
-{
-    if (piece.on.empty())
-        return {island.center()};
-    std::vector<Vec2> anchors;
-    for (const char mark : piece.on)
-    {
-        const std::vector<Vec2> marked = island.Marked(mark);
-        if (marked.empty())
-            throw LevelFault(fmt::format("the map has no mark '{}'", mark));
-        anchors.insert(anchors.end(), marked.begin(), marked.end());
-    }
-    return anchors;
-}
-
 const ItemKind& FindKind(const std::string& word, const Kinds& given)
 {
     const int number = word.starts_with('$') ? TryParse<int>(word.substr(1)).value_or(0) : 0;
@@ -86,6 +75,13 @@ Kinds FindKinds(std::string_view words, const Kinds& given)
     for (const std::string& word : Words(words))
         kinds.push_back(&FindKind(word, given));
     return kinds;
+}
+
+// Steps count on below zero too.
+const ItemKind* InTurn(const Kinds& kinds, int step)
+{
+    const int count = static_cast<int>(kinds.size());
+    return kinds[(step % count + count) % count];
 }
 
 int PatternStep(Pattern pattern, const Slot& slot, int layer, int copy)
@@ -119,6 +115,85 @@ void AddStack(PlacedItems& items, const Slot& slot, const Kinds& fromBottom, boo
         bottom += kind->height;
     }
 }
+
+// What the stacks of one copy of a piece are made of.
+struct Filling
+{
+    Kinds kinds;
+    Kinds topping;
+    int heightFactor = 1;
+    int copy = 0;
+};
+
+PlacedItems Fill(const Piece& piece, const std::vector<Slot>& slots, const Filling& filling)
+{
+    PlacedItems items;
+    for (const Slot& slot : slots)
+    {
+        Kinds stack;
+        const int height = piece.pyramid ? 1 : piece.stack.At(slot.band) * filling.heightFactor;
+        for (int layer = 0; layer < height; ++layer)
+            stack.push_back(InTurn(filling.kinds, PatternStep(piece.by, slot, layer, filling.copy)));
+        if (piece.pyramid ? slot.band == slots.back().band : height > 0)
+            stack.insert(stack.end(), filling.topping.begin(), filling.topping.end());
+        AddStack(items, slot, stack, slots.size() == 1 && piece.turn == 0.f);
+    }
+    return items;
+}
+
+PlacedItems ComposeCarpet(const Piece& piece, const Island& island)
+{
+    const Kinds kinds = FindKinds(piece.item, {});
+    return Fill(piece, CarpetSlots(piece, kinds, island.MarkedWithAny(piece.carpet)), {kinds, FindKinds(piece.top, {})});
+}
+
+PlacedItems Joined(const std::vector<PlacedItems>& groups)
+{
+    PlacedItems items;
+    for (const PlacedItems& group : groups)
+        items.insert(items.end(), group.begin(), group.end());
+    return items;
+}
+
+bool IsCrowdedBy(const PlacedItem& item, const PlacedItems& others)
+{
+    return std::ranges::any_of(others, [&](const PlacedItem& other) {
+        const float apart = (item.kind->width + other.kind->width) / 2.f + other.elbowRoom;
+        const Vec2 between = other.place - item.place;
+        return glm::dot(between, between) < apart * apart && item.GapTo(other) < other.elbowRoom;
+    });
+}
+
+// The items of a stack follow one another.
+std::vector<PlacedItems> SplitIntoStacks(const std::vector<PlacedItems>& copies)
+{
+    std::vector<PlacedItems> stacks;
+    for (const PlacedItem& item : Joined(copies))
+    {
+        if (item.bottom == 0.f)
+            stacks.emplace_back();
+        stacks.back().push_back(item);
+    }
+    return stacks;
+}
+
+bool IsInClearing(const PlacedItem& item, const Vec2& start)
+{
+    return glm::distance(item.place, start) < kClearingRadius;
+}
+
+// The groups that have room for all their items.
+PlacedItems Trimmed(const std::vector<PlacedItems>& groups, const PlacedItems& earlier, const Island& island)
+{
+    PlacedItems kept;
+    const auto hasRoom = [&, start = island.Start()](const PlacedItem& item) {
+        return !IsInClearing(item, start) && island.Holds(item) && !IsCrowdedBy(item, earlier) && !IsCrowdedBy(item, kept);
+    };
+    for (const PlacedItems& group : groups)
+        if (std::ranges::all_of(group, hasRoom))
+            kept.insert(kept.end(), group.begin(), group.end());
+    return kept;
+}
 } // namespace
 
 Composer Composer::Load()
@@ -133,10 +208,27 @@ PlacedItems Composer::ComposeLevel(const std::vector<Piece>& pieces, const Islan
 {
     PlacedItems items;
     for (const Piece& piece : pieces)
-        std::ranges::move(Compose(piece, {}, AnchorsOf(piece, island)), std::back_inserter(items));
-    const Vec2 start = island.Start();
-    std::erase_if(items, [&](const PlacedItem& item) { return glm::distance(item.place, start) < kClearingRadius; });
+    {
+        for (PlacedItem item : ComposeOnIsland(piece, items, island))
+        {
+            item.elbowRoom = item.kind->role == ItemRole::Bomb ? kBombRoom : piece.carpet.empty() ? kElbowRoom : 0.f;
+            items.push_back(item);
+        }
+    }
+    std::erase_if(items, [start = island.Start()](const PlacedItem& item) { return IsInClearing(item, start); });
     return items;
+}
+
+PlacedItems Composer::ComposeOnIsland(const Piece& piece, const PlacedItems& earlier, const Island& island) const
+{
+    if (!piece.carpet.empty())
+        return Trimmed(SplitIntoStacks({ComposeCarpet(piece, island)}), earlier, island);
+
+    const std::vector<Vec2> anchors = piece.on.empty() ? std::vector{island.center()} : island.MarkedWithAny(piece.on);
+    const std::vector<PlacedItems> copies = Compose(piece, {}, anchors);
+    if (piece.trim == Trimming::None)
+        return Joined(copies);
+    return Trimmed(piece.trim == Trimming::Stacks ? SplitIntoStacks(copies) : copies, earlier, island);
 }
 
 PlacedItems Composer::ComposePreset(const std::string& id) const
@@ -146,53 +238,38 @@ PlacedItems Composer::ComposePreset(const std::string& id) const
     return ComposeCopy(piece, {}, 0);
 }
 
-PlacedItems Composer::Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const
+std::vector<PlacedItems> Composer::Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const
 {
-    PlacedItems items;
-    int copy = 0;
+    std::vector<PlacedItems> copies;
     for (const Vec2& anchor : anchors)
     {
         for (Stand stand : StandsOf(piece))
         {
             stand.anchor = anchor;
-            for (PlacedItem item : ComposeCopy(piece, caller, copy++))
-            {
+            copies.push_back(ComposeCopy(piece, caller, static_cast<int>(copies.size())));
+            for (PlacedItem& item : copies.back())
                 stand.Apply(item);
-                items.push_back(item);
-            }
         }
     }
-    return items;
+    return copies;
 }
 
 PlacedItems Composer::ComposeCopy(const Piece& piece, const Caller& caller, int copy) const
 {
     const PresetSource* preset = piece.preset.empty() ? nullptr : &FindPreset(piece.preset);
     const Kinds kinds = FindKinds(preset && IsBlank(piece.item) ? preset->item : piece.item, caller.kinds);
-    PlacedItems items;
     if (preset)
     {
+        PlacedItems items;
         if (caller.depth == kDeepestPreset)
             throw LevelFault("the preset " + preset->id + " contains itself");
         const Caller inner{kinds, caller.stack * piece.stack.At(0), caller.depth + 1};
         for (const Piece& part : preset->items)
-            std::ranges::move(Compose(part, inner, {Vec2(0.f)}), std::back_inserter(items));
+            std::ranges::move(Joined(Compose(part, inner, {Vec2(0.f)})), std::back_inserter(items));
         return items;
     }
 
-    const std::vector<Slot> slots = ShapeSlots(piece, kinds);
-    const Kinds topping = FindKinds(piece.top, caller.kinds);
-    for (const Slot& slot : slots)
-    {
-        Kinds stack;
-        const int height = piece.pyramid ? 1 : piece.stack.At(slot.band) * caller.stack;
-        for (int layer = 0; layer < height; ++layer)
-            stack.push_back(kinds[PatternStep(piece.by, slot, layer, copy) % kinds.size()]);
-        if (!piece.pyramid || slot.band == slots.back().band)
-            stack.insert(stack.end(), topping.begin(), topping.end());
-        AddStack(items, slot, stack, slots.size() == 1 && piece.turn == 0.f);
-    }
-    return items;
+    return Fill(piece, ShapeSlots(piece, kinds), {kinds, FindKinds(piece.top, caller.kinds), caller.stack, copy});
 }
 
 const PresetSource& Composer::FindPreset(const std::string& id) const

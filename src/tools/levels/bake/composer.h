@@ -33,7 +33,9 @@ private:
         int depth = 0;
     };
 
-    PlacedItems Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const;
+    PlacedItems ComposeOnIsland(const Piece& piece, const PlacedItems& earlier, const Island& island) const;
+    // One list for each copy of the piece.
+    std::vector<PlacedItems> Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const;
     PlacedItems ComposeCopy(const Piece& piece, const Caller& caller, int copy) const;
     const PresetSource& FindPreset(const std::string& id) const;
 

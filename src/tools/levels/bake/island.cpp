@@ -9,6 +9,9 @@ namespace Vexlo
 namespace
 {
 constexpr char kWater = ' ';
+constexpr char kAnyMark = '*';
+constexpr float kShoreMargin = 0.02f; // world units between an item and the border
+constexpr int kProbes = 8;
 
 // Takes away the land that can be reached from the cell.
 void Flood(Tilemap& land, const Vec2Int& cell)
@@ -58,9 +61,33 @@ std::vector<Vec2> Island::Marked(char wanted) const
 {
     std::vector<Vec2> centers;
     for (const auto& [mark, cell] : m_Cells)
-        if (mark == wanted)
+        if (mark == wanted || wanted == kAnyMark)
             centers.push_back(Tilemap::CellCenter(cell));
     return centers;
+}
+
+std::vector<Vec2> Island::MarkedWithAny(std::string_view marks) const
+{
+    std::vector<Vec2> centers;
+    for (const char mark : marks)
+    {
+        const std::vector<Vec2> marked = Marked(mark);
+        if (marked.empty())
+            throw LevelFault(fmt::format("the map has no mark '{}'", mark));
+        centers.insert(centers.end(), marked.begin(), marked.end());
+    }
+    return centers;
+}
+
+bool Island::Holds(const PlacedItem& item) const
+{
+    for (int probe = 0; probe < kProbes; ++probe)
+    {
+        const Vec2 direction = Turned({0.f, 1.f}, 360.f * static_cast<float>(probe) / kProbes);
+        if (!Contains(item.place + direction * (item.Reach(direction) + kShoreMargin)))
+            return false;
+    }
+    return true;
 }
 
 bool Island::Contains(const Vec2& point) const

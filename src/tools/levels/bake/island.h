@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/levels/bake/placed_item.h"
 #include "tools/levels/map/map_editor.h"
 
 namespace Vexlo
@@ -20,9 +21,13 @@ public:
     Vec2 Start() const { return Marked(kStartMark).front(); }
     // The centres of the cells that bear the mark, in reading order.
     std::vector<Vec2> Marked(char mark) const;
-    bool Contains(const Vec2& point) const;
+    // The mark '*' stands for all land. Throws LevelFault for a mark that the map does not have.
+    std::vector<Vec2> MarkedWithAny(std::string_view marks) const;
+    // Whether all of the item stands inside the border.
+    bool Holds(const PlacedItem& item) const;
 
 private:
+    bool Contains(const Vec2& point) const;
     void RequireBuildable() const;
 
     MapEditor m_Editor;

@@ -10,10 +10,8 @@ namespace
 {
 constexpr size_t kObjectiveSlots = 4;
 constexpr float kTouching = 0.005f;    // world units by which two heights may differ and still be the same
-constexpr float kShoreMargin = 0.1f;   // world units between an item and the border
 constexpr float kBombClearance = 1.2f; // world units round a bomb, so that it is seen and its neighbours can be taken
 constexpr float kWidestFit = 0.86f;    // of the hole's diameter
-constexpr int kProbes = 8;
 
 std::string Describe(const PlacedItem& item, const Island& island)
 {
@@ -24,17 +22,6 @@ std::string Describe(const PlacedItem& item, const Island& island)
 bool IsBomb(const PlacedItem& item)
 {
     return item.kind->role == ItemRole::Bomb;
-}
-
-bool IsOnIsland(const PlacedItem& item, const Island& island)
-{
-    for (int probe = 0; probe < kProbes; ++probe)
-    {
-        const Vec2 direction = Turned({0.f, 1.f}, 360.f * static_cast<float>(probe) / kProbes);
-        if (!island.Contains(item.place + direction * (item.Reach(direction) + kShoreMargin)))
-            return false;
-    }
-    return true;
 }
 
 // The second is no lower than the first. Tells whether it rests on it.
@@ -77,7 +64,7 @@ void CheckPlacement(const PlacedItems& items, const Island& island)
             if (CheckPair(sorted[lower], sorted[upper], island))
                 isCarried[upper] = true;
         }
-        if (sorted[i].bottom > 0.f ? !isCarried[i] : !IsOnIsland(sorted[i], island))
+        if (sorted[i].bottom > 0.f ? !isCarried[i] : !island.Holds(sorted[i]))
             throw LevelFault(Describe(sorted[i], island) + " has no ground under it");
     }
 }

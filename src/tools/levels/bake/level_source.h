@@ -29,6 +29,15 @@ enum class Pattern
 };
 ENUM_NAMES(Pattern, Band, Place, Row, Column, Layer, Copy)
 
+// What a piece leaves out where it would stand in the water or in the way of an earlier item.
+enum class Trimming
+{
+    None, // nothing: the level is refused
+    Stacks,
+    Copies
+};
+ENUM_NAMES(Trimming, None, Stacks, Copies)
+
 // One entry of a level's item list: items in a shape, and the places where copies of that shape stand.
 // docs/levels.md explains every field.
 struct Piece
@@ -49,9 +58,11 @@ struct Piece
     std::optional<Vec3> spiral;
     std::vector<float> path;
     std::vector<std::string> mosaic;
+    std::string carpet; // the marks of the cells to cover
 
     bool border = false;
     std::optional<int> bands;
+    int inset = 0;
     Vec2 arc{0.f, 360.f};
     float spacing = 0.f; // 0: as close as the items stand
 
@@ -61,9 +72,10 @@ struct Piece
     int around = 1;
     std::string mirror;
     std::string on;
+    Trimming trim = Trimming::None;
 
     RECORD(Piece, item, by, stack, top, preset, rectangle, circle, triangle, hexagon, pyramid, rings, spiral, path,
-           mosaic, border, bands, arc, spacing, turn, at, around, mirror, on)
+           mosaic, carpet, border, bands, inset, arc, spacing, turn, at, around, mirror, on, trim)
 
     void Validate() const;
 };

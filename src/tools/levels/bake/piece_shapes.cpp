@@ -2,6 +2,7 @@
 
 #include "engine/mesh/mesh_path.h"
 #include "tools/levels/bake/placed_item.h"
+#include "tools/levels/map/tilemap.h"
 #include "tools/levels/spawn/spawn_area.h"
 
 namespace Vexlo
@@ -257,7 +258,48 @@ Slots Mosaic(const std::vector<std::string>& rows, const Vec2& pitch)
                     {(Vec2(column, row) - middle) * Vec2(pitch.x, -pitch.y), mark - '1', column + row, {column, row}});
     return slots;
 }
+
+// How many whole steps of the lattice lie between a place and the nearest cell that is not covered.
+int StepsFromEdge(const Vec2& place, const Vec2& pitch, const Tilemap& covered)
+{
+    for (int steps = 0;; ++steps)
+    {
+        const Vec2 reach = pitch * static_cast<float>(steps + 1);
+        const Vec2Int first = Tilemap::CellAt(place - reach);
+        const Vec2Int last = Tilemap::CellAt(place + reach);
+        for (int x = first.x; x <= last.x; ++x)
+            for (int y = first.y; y <= last.y; ++y)
+                if (!covered.HasTile({x, y}))
+                    return steps;
+    }
+}
 } // namespace
+
+std::vector<Slot> CarpetSlots(const Piece& piece, const Kinds& kinds, const std::vector<Vec2>& cellCenters)
+{
+    // A whole number of items to a cell, so that the lattice runs on evenly and ends alike on every side.
+    const Vec2Int perCell = glm::max(Vec2Int(Tilemap::kCellSize / Pitch(piece, kinds) + 0.001f), 1);
+    const Vec2 pitch = Tilemap::kCellSize / Vec2(perCell);
+    Tilemap covered;
+    const auto tile = std::make_shared<Tile>();
+    for (const Vec2& center : cellCenters)
+        covered.SetTile(Tilemap::CellAt(center), tile);
+
+    Slots slots;
+    for (const Vec2Int& cell : covered.PaintedCells())
+    {
+        for (Slot slot : Rectangle(perCell, false, pitch))
+        {
+            slot.place += Tilemap::CellCenter(cell);
+            slot.cell += cell * perCell;
+            slot.index = slot.cell.x + slot.cell.y;
+            slot.band = StepsFromEdge(slot.place, pitch, covered) - piece.inset;
+            if (slot.band >= 0 && slot.band < piece.bands.value_or(slot.band + 1))
+                slots.push_back(slot);
+        }
+    }
+    return slots;
+}
 
 bool TurnsWithShape(const ItemKind& kind)
 {
