@@ -1,6 +1,7 @@
 #include "app/levels/commands.h"
 
 #include "app/levels/studio.h"
+#include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/registry/accessors.h"
 #include "core/registry/pool.h"
@@ -15,6 +16,7 @@
 #include "tools/levels/spawn/level_editor_config.h"
 #include "tools/levels/spawn/level_screenshot.h"
 #include "tools/levels/spawn/preset_editor.h"
+#include "tools/testers/gameplay_debug_config.h"
 
 #include <fmt/ranges.h>
 
@@ -29,6 +31,7 @@ constexpr float kItemGridStep = 3.2f; // world units; the few giants may touch
 void LoadGameConfig()
 {
     Pool::Set(std::make_shared<GameConfig>(GameConfig::Load()));
+    Pool::Set(std::make_shared<Game>());
 }
 
 std::vector<std::string> SourcesOf(const Numbers& levels)
@@ -221,6 +224,17 @@ void DrawItems(const Picture& picture, const std::string& sheetUrl, bool isAppro
     }
     for (const Ref<SceneObject>& item : grid.spawnedObjects)
         item->SetParent(&studio.itemHolder());
+    studio.LayGround();
+    studio.Shoot(studio.itemHolder()).SavePng(picture.file);
+}
+
+void DrawUsedItems(const Picture& picture, int start, int end)
+{
+    Studio studio = OpenStudio(picture);
+    game().itemVersion = picture.isReskin;
+    GameplayDebugConfig grid = *config().gameplayDebugConfig;
+    grid.columns = picture.columns;
+    grid.SpawnDebugObject(start, end, studio.itemHolder());
     studio.LayGround();
     studio.Shoot(studio.itemHolder()).SavePng(picture.file);
 }

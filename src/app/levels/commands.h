@@ -41,6 +41,8 @@ void DrawLevels(const Picture& picture, const Numbers& levels);
 void DrawPresets(const Picture& picture, const Ids& presets, const Ids& swap);
 // With an address, the items of that review sheet whose approval is as asked.
 void DrawItems(const Picture& picture, const std::string& sheetUrl, bool isApproved);
+// The testers' grid of the kinds that the levels use, from `start` up to, not including, `end`.
+void DrawUsedItems(const Picture& picture, int start, int end);
 void DrawArea(const Picture& picture, const Area& area);
 
 } // namespace Vexlo::LevelCommands

@@ -84,6 +84,10 @@ private:
                                      [this] { DrawItems(m_Picture, m_Text, !m_IsUnapproved); });
         items.add_option("--sheet", m_Text, "Only those that the review sheet at this address approves");
         items.add_flag("--unapproved", m_IsUnapproved, "Those that the sheet does not approve, instead");
+
+        AddPicture("used-items", Tab::SPAWN_ITEMS, "Photograph the testers' grid of the items in use",
+                   [this] { DrawUsedItems(m_Picture, m_Range[0], m_Range[1]); })
+            .add_option("--range", m_Range, "The first to show, counted from 0, and the first not to");
     }
 
     void AddAreaCommand()
@@ -120,6 +124,7 @@ private:
     Numbers m_Levels;
     Ids m_Presets;
     Ids m_Swap;
+    std::array<int, 2> m_Range{0, std::numeric_limits<int>::max()};
     std::string m_Text;
     bool m_IsUnapproved = false;
 };

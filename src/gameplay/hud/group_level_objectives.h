@@ -10,6 +10,9 @@ namespace Vexlo
 class GroupLevelObjectives : public _BaseBehaviour
 {
 public:
+    // No level may have more objectives.
+    static constexpr int kSlotCount = 5;
+
     std::vector<Ref<LevelObjectiveUI>> levelObjectiveUis; // A level cannot have more objectives than these.
     Ref<SceneObject> holder;
     Ref<SceneObject> vfxHolder; // Holds the flying icons and nothing else.

@@ -7,7 +7,6 @@ namespace Vexlo
 namespace
 {
 
-constexpr int kSlotCount = 5;
 const Vec2 kCardSize{148.f, 192.f};
 
 ParticleSettings CollectSparks()
@@ -45,7 +44,7 @@ GroupLevelObjectives& BuildGroupLevelObjectives(SceneObject& parent, float down)
     auto group = Kit::Layer(parent, "groupLevelObjectives").With<GroupLevelObjectives>();
     auto bar = Kit::Row(group, "holder", 16).Top(0, down);
     group->holder = bar;
-    for (int i = 0; i < kSlotCount; ++i)
+    for (int i = 0; i < GroupLevelObjectives::kSlotCount; ++i)
         group->levelObjectiveUis.emplace_back(BuildSlot(bar, "levelObjectiveUI", "card_cream"));
     group->specialObjectiveUI = BuildSlot(bar, "specialObjectiveUI", "card_purple");
     group->vfxHolder = Kit::Layer(group, "vfxHolder");

@@ -3,11 +3,13 @@
 #include "core/text/parse.h"
 #include "engine/records/asset.h"
 #include "gameplay/ground/theme_config.h"
+#include "gameplay/items/item_templates.h"
 #include "gameplay/level/level_config.h"
 #include "gameplay/level/level_data_so.h"
 #include "platform/assets.h"
 #include "tools/levels/bake/island.h"
 #include "tools/levels/bake/level_checks.h"
+#include "tools/testers/gameplay_debug_config.h"
 
 #include <fstream>
 
@@ -103,6 +105,16 @@ void WriteLevel(LevelConfigModel model, int number, const std::filesystem::path&
     list.listLevelDatas.emplace_back(name("level"));
     list.levelConfigDataEdited.emplace_back(name("model"));
 }
+
+// The testers' item grid shows the kinds that the levels use.
+void WriteDebugConfig(const LevelConfig& levels, const std::filesystem::path& folder)
+{
+    auto debug = LoadAsset<GameplayDebugConfig>(GameplayDebugConfig::kAssetName);
+    const GameplayItemPrefabConfig kinds = LoadItemPrefabConfig();
+    debug.GetItemDefinitionsInLevelConfig(levels, kinds);
+    debug.GetItemDefinitionsInLevelConfigReskin(levels, kinds);
+    WriteFile(folder / GameplayDebugConfig::kAssetName, ToAssetText(debug));
+}
 } // namespace
 
 LevelBaker::LevelBaker() : m_EmptyMap(MapEditor::Load()), m_Composer(Composer::Load()), m_Hole(HoleConfig::Load())
@@ -171,12 +183,15 @@ std::vector<std::string> LevelBaker::BakeAll(const std::filesystem::path& folder
 {
     std::vector<std::string> refusals;
     LevelConfig list;
+    LevelConfig unsaved;
     list.startLoopLevel = LoadAsset<Campaign>("levels/campaign.json").startLoopLevel;
     for (const std::string& name : ListSources())
     {
         try
         {
-            WriteLevel(BakeFile(name).model, ++list.maxLevel, folder, list);
+            const LevelConfigModel model = BakeFile(name).model;
+            WriteLevel(model, ++list.maxLevel, folder, list);
+            unsaved.levelConfigDataEdited.emplace_back(model);
         }
         catch (const Platform::Assets::Error& error)
         {
@@ -186,6 +201,7 @@ std::vector<std::string> LevelBaker::BakeAll(const std::filesystem::path& folder
     if (refusals.empty())
     {
         list.Validate();
+        WriteDebugConfig(unsaved, folder);
         WriteFile(folder / "config/levels.json", ToAssetText(list));
     }
     return refusals;

@@ -1,6 +1,7 @@
 #include "tools/levels/bake/level_checks.h"
 
 #include "gameplay/hole/hole_config.h"
+#include "gameplay/hud/group_level_objectives.h"
 #include "tools/levels/bake/island.h"
 
 namespace Vexlo::LevelChecks
@@ -8,7 +9,6 @@ namespace Vexlo::LevelChecks
 
 namespace
 {
-constexpr size_t kObjectiveSlots = 4;
 constexpr float kTouching = 0.005f;    // world units by which two heights may differ and still be the same
 constexpr float kBombClearance = 1.2f; // world units round a bomb, so that it is seen and its neighbours can be taken
 constexpr float kWidestFit = 0.86f;    // of the hole's diameter
@@ -24,6 +24,12 @@ bool IsBomb(const PlacedItem& item)
     return item.kind->role == ItemRole::Bomb;
 }
 
+// A hull narrows towards its top and its foot, so it can only be stacked squarely.
+bool IsHull(const PlacedItem& item)
+{
+    return item.kind->colliders.front().type == ItemShape::Type::Hull;
+}
+
 // The second is no lower than the first. Tells whether it rests on it.
 bool CheckPair(const PlacedItem& lower, const PlacedItem& upper, const Island& island)
 {
@@ -34,7 +40,7 @@ bool CheckPair(const PlacedItem& lower, const PlacedItem& upper, const Island& i
         return false;
     const float gap = lower.GapTo(upper);
     if (upper.bottom > lower.top() - kTouching)
-        return gap < 0.f;
+        return IsHull(lower) || IsHull(upper) ? lower.place == upper.place : gap < 0.f;
     if (gap < clearance)
         throw LevelFault(fmt::format("{} {} {}", Describe(lower, island), gap < 0.f ? "overlaps" : "is too close to",
                                      Describe(upper, island)));
@@ -85,9 +91,9 @@ int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole)
 
 void CheckObjectives(const std::vector<LevelObjective>& objectives, const PlacedItems& items, const HoleConfig& hole)
 {
-    if (objectives.size() > kObjectiveSlots)
+    if (std::ssize(objectives) > GroupLevelObjectives::kSlotCount)
         throw LevelFault(
-            fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(), kObjectiveSlots));
+            fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(), GroupLevelObjectives::kSlotCount));
 
     const int holeLevel = HighestHoleLevel(items, hole);
     for (const LevelObjective& objective : objectives)

@@ -1,0 +1,98 @@
+#include "tools/levels/bake/level_baker.h"
+
+#include "engine/loop/loop.h"
+#include "engine/records/asset.h"
+#include "platform/assets.h"
+#include "platform/files.h"
+#include "support/harness/temporary_folder.h"
+
+namespace Vexlo
+{
+namespace
+{
+
+using testing::HasSubstr;
+
+// A level that bakes, with some of its members replaced.
+Json Source(const std::string& changes)
+{
+    Json source = Json::Parse(R"({"theme": "Grass", "time": 60, "goals": "dice", "map": ["...", "...", ".@."],
+                                  "items": [{"item": "dice", "at": [0,2]}]})");
+    const Json members = Json::Parse("{" + changes + "}");
+    for (const auto& [name, value] : members.AsObject())
+        source.Set(name, value);
+    return source;
+}
+
+class LevelBakerTest : public testing::Test
+{
+protected:
+    ~LevelBakerTest() override { Loop::Reset(); }
+
+    LevelDataSO Bake(const std::string& changes) const
+    {
+        return LevelBaker::Convert(baker.Bake(FromJson<LevelSource>(Source(changes), JsonStyle::Asset)).model, 1);
+    }
+
+    LevelBaker baker;
+};
+
+TEST_F(LevelBakerTest, ASourceBecomesAPlayableLevel)
+{
+    const LevelDataSO level = Bake(R"("goals": "dice cookie:2", "items": [{"item": "Bomb", "at": [4,4]},
+        {"item": "dice cookie", "stack": 2, "by": "Layer", "at": [1,0, 1,1], "mirror": "x"}])");
+
+    const std::vector<ItemSpawn>& spawns = level.levelSpawnData.listItemSpawns;
+    ASSERT_EQ(spawns.size(), 2u);
+    EXPECT_EQ(spawns[0].listSpawnDatas.at(0).p.ToVector3() - level.mapCenter, Vec3(1.f, 0.f, 4.f));
+    EXPECT_TRUE(spawns[0].listSpawnDatas[0].kinematic);
+    EXPECT_GT(spawns[1].listSpawnDatas.at(3).p.y, 0.f);
+    EXPECT_EQ(ToJsonText(level.listObjectives), R"([{"id":"dice","amount":4},{"id":"cookie","amount":2}])");
+    EXPECT_EQ(level.levelBoomData.value().listBombDatas.size(), 1u);
+    EXPECT_EQ(level.GetMapData().value().listMapTileData.size(), 9u);
+}
+
+TEST_F(LevelBakerTest, TrimmedPiecesGiveWayToTheShoreAndToEarlierItems)
+{
+    const auto count = [&](const std::string& members) {
+        const std::string piece = R"({"item": "dice", "rectangle": [3,1], )" + members + "}";
+        return Bake(R"("items": [{"item": "pear", "at": [0,2]}, )" + piece + "]").listObjectives.at(0).amount;
+    };
+    EXPECT_EQ(count(R"("spacing": 2, "at": [0,2, 5,0], "trim": "Stacks")"), 4);
+    EXPECT_EQ(count(R"("spacing": 2, "at": [0,2, 5,0, 0,4], "trim": "Copies")"), 3);
+}
+
+TEST_F(LevelBakerTest, RefusesWhatCannotBePlayed)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("items": [{"item": "unicorn"}])", "no item has the id unicorn"},
+        {R"("items": [{"preset": "unicorn"}])", "no preset has the id unicorn"},
+        {R"("theme": "Moon")", "no theme has the id Moon"},
+        {R"("items": [{"item": "dice", "on": "q"}])", "no mark 'q'"},
+        {R"("items": [{"item": "dice", "at": [0,2, 0.3,2]}])", "dice at (0.0, 2.0) overlaps dice"},
+        {R"("items": [{"item": "dice", "at": [0,2]}, {"item": "Bomb", "at": [1.5,2]}])", "too close"},
+        {R"("items": [{"item": "dice", "at": [5.9,0]}])", "dice at (5.9, 0.0) has no ground"},
+        {R"("items": [{"item": "dice", "at": [5.6,5.6]}])", "has no ground"},
+        {R"("items": [{"item": "pear", "pyramid": [2,2], "at": [0,2]}])", "has no ground"},
+        {R"("goals": "dice:2")", "asks for 2 of dice, and the level has 1"},
+        {R"("goals": "pie", "items": [{"item": "pie", "at": [0,2]}])", "too small for pie"},
+        {R"("goals": "a b c d e f")", "the bar has 5 slots"},
+        {R"("map": ["...", ".@.", " . "])", "too narrow"},
+        {R"("map": [".@  ..", "..  .."])", "cannot be reached"},
+        {R"("map": ["..", ".."])", "exactly one @"},
+    };
+    for (const auto& fault : cases)
+        EXPECT_THAT([&] { Bake(fault.first); }, testing::ThrowsMessage<LevelFault>(HasSubstr(fault.second)));
+}
+
+TEST_F(LevelBakerTest, ARefusalNamesTheFile)
+{
+    const TemporaryFolder folder;
+    Platform::WritePrivateFile(folder.path() / "broken.json", Source(R"("goals": "dice:2")").Dump());
+    Platform::Assets::SetOverrideFolder(folder.path());
+    EXPECT_THAT([&] { baker.BakeFile("broken.json"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("broken.json: the objective asks")));
+}
+
+} // namespace
+} // namespace Vexlo
