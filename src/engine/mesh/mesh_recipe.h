@@ -12,7 +12,7 @@ namespace Engine
 // Each step strays from the true shape by about a pixel at the size on screen given here.
 enum class MeshDetail
 {
-    Low,    // up to about 40 pixels across
+    Low,    // up to about 30 pixels across
     Medium, // up to about 90
     High    // close-ups, icons and very large things
 };

@@ -5,6 +5,7 @@
 #include "core/player/counts.h"
 #include "core/random/random_helper.h"
 #include "core/random/random_utils.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
 #include "gameplay/config/prefab_config.h"
 #include "gameplay/items/bomb_item.h"
@@ -22,6 +23,8 @@ namespace
 const Vec3 kBombOffset{-1.f, 10.f, -1.f};
 const Vec3 kTreasureOffset{0.f, 2.f, 0.f};
 constexpr int kTreasureHostSeed = 100;
+constexpr float kTreasureRoom = 1.8f; // units to the nearest tower
+constexpr int kMostHostDraws = 60;
 
 // In hundredths, and never quite `max`.
 float DrawSize(int seed, float min, float max)
@@ -36,6 +39,36 @@ BaseItem& TakeHost(Items& candidates, int seed)
     const Ref<BaseItem> host = RandomUtils::SampleWithSeed(candidates, seed);
     std::erase(candidates, host);
     return *host;
+}
+
+// Whether a treasure can be dropped on the host without starting inside something or landing on a tower.
+bool HasRoomAbove(const BaseItem& host, const Items& items)
+{
+    const Vec3 start = host.object().position() + kTreasureOffset;
+    return std::ranges::none_of(items, [&](const Ref<BaseItem>& item) {
+        const Vec3 base = item->object().position();
+        const Bounds box = item->MyRenderer() ? item->MyRenderer()->bounds() : Bounds{base, base};
+        const Vec3 away = start - glm::clamp(start, box.min, box.max);
+        return std::hypot(away.x, away.z) < kTreasureRoom && (base.y > 0.f || box.max.y > start.y);
+    });
+}
+
+// The drawn host, unless it has no room and a later draw has.
+const BaseItem& TakeTreasureHost(Items& candidates, int seed, const Items& items)
+{
+    const BaseItem& drawn = TakeHost(candidates, seed);
+    if (HasRoomAbove(drawn, items))
+        return drawn;
+    Items rest = candidates;
+    for (int attempt = 1; attempt < kMostHostDraws && !rest.empty(); ++attempt)
+    {
+        if (const BaseItem& host = TakeHost(rest, SaturatingAdd(seed, attempt * kTreasureHostSeed)); HasRoomAbove(host, items))
+        {
+            std::erase_if(candidates, [&](const Ref<BaseItem>& item) { return item.get() == &host; });
+            return host;
+        }
+    }
+    return drawn;
 }
 
 template <class Item>
@@ -103,7 +136,7 @@ std::vector<Ref<SpecialObject>> SpawnAllSpecialObject(const Items& items, SceneO
     for (int k = 0; treasure && k < hunt.GetSpecialObjectNumber(level) && !candidates.empty(); ++k)
     {
         const float size = DrawSize(SaturatingAdd(level, k), treasure->minSize, treasure->maxSize);
-        const BaseItem& host = TakeHost(candidates, SaturatingAdd(level, kTreasureHostSeed + 2 * k));
+        const BaseItem& host = TakeTreasureHost(candidates, SaturatingAdd(level, kTreasureHostSeed + 2 * k), items);
         const Vec3 position = host.object().position() + kTreasureOffset;
         treasures.emplace_back(Drop<SpecialObject>(treasure->prefabInGame, holder, position, Vec3(size)));
     }

@@ -71,6 +71,7 @@ TEST_F(LevelBakerTest, RefusesWhatCannotBePlayed)
         {R"("items": [{"item": "dice", "on": "q"}])", "no mark 'q'"},
         {R"("items": [{"item": "dice", "at": [0,2, 0.3,2]}])", "dice at (0.0, 2.0) overlaps dice"},
         {R"("items": [{"item": "dice", "at": [0,2]}, {"item": "Bomb", "at": [1.5,2]}])", "too close"},
+        {R"("items": [{"item": "dice", "stack": 9, "at": [0,2]}, {"item": "Bomb", "at": [0,4.5]}])", "hides Bomb"},
         {R"("items": [{"item": "dice", "at": [5.9,0]}])", "dice at (5.9, 0.0) has no ground"},
         {R"("items": [{"item": "dice", "at": [5.6,5.6]}])", "has no ground"},
         {R"("items": [{"item": "pear", "pyramid": [2,2], "at": [0,2]}])", "has no ground"},

@@ -5,6 +5,7 @@
 #include "gameplay/items/item_catalog.h"
 #include "platform/assets.h"
 #include "tools/levels/bake/island.h"
+#include "tools/levels/bake/trimming.h"
 
 namespace Vexlo
 {
@@ -12,7 +13,6 @@ namespace Vexlo
 namespace
 {
 // World units.
-constexpr float kClearingRadius = 2.6f;
 constexpr float kElbowRoom = 0.25f;
 constexpr float kBombRoom = 1.5f;
 
@@ -84,7 +84,7 @@ const ItemKind* InTurn(const Kinds& kinds, int step)
     return kinds[(step % count + count) % count];
 }
 
-int PatternStep(Pattern pattern, const Slot& slot, int layer, int copy)
+int PatternStep(Pattern pattern, const Slot& slot, int layer)
 {
     switch (pattern)
     {
@@ -96,8 +96,6 @@ int PatternStep(Pattern pattern, const Slot& slot, int layer, int copy)
         return slot.cell.x;
     case Pattern::Layer:
         return layer;
-    case Pattern::Copy:
-        return copy;
     case Pattern::Band:
         break;
     }
@@ -116,26 +114,15 @@ void AddStack(PlacedItems& items, const Slot& slot, const Kinds& fromBottom, boo
     }
 }
 
-// What the stacks of one copy of a piece are made of.
-struct Filling
-{
-    Kinds kinds;
-    Kinds topping;
-    int heightFactor = 1;
-    int copy = 0;
-};
-
-PlacedItems Fill(const Piece& piece, const std::vector<Slot>& slots, const Filling& filling)
+PlacedItems Fill(const Piece& piece, const std::vector<Slot>& slots, const Kinds& kinds, int heightFactor)
 {
     PlacedItems items;
     for (const Slot& slot : slots)
     {
         Kinds stack;
-        const int height = piece.pyramid ? 1 : piece.stack.At(slot.band) * filling.heightFactor;
+        const int height = piece.pyramid ? 1 : piece.stack.At(slot.band) * heightFactor;
         for (int layer = 0; layer < height; ++layer)
-            stack.push_back(InTurn(filling.kinds, PatternStep(piece.by, slot, layer, filling.copy)));
-        if (piece.pyramid ? slot.band == slots.back().band : height > 0)
-            stack.insert(stack.end(), filling.topping.begin(), filling.topping.end());
+            stack.push_back(InTurn(kinds, PatternStep(piece.by, slot, layer)));
         AddStack(items, slot, stack, slots.size() == 1 && piece.turn == 0.f);
     }
     return items;
@@ -144,56 +131,9 @@ PlacedItems Fill(const Piece& piece, const std::vector<Slot>& slots, const Filli
 PlacedItems ComposeCarpet(const Piece& piece, const Island& island)
 {
     const Kinds kinds = FindKinds(piece.item, {});
-    return Fill(piece, CarpetSlots(piece, kinds, island.MarkedWithAny(piece.carpet)), {kinds, FindKinds(piece.top, {})});
+    return Fill(piece, CarpetSlots(piece, kinds, island.MarkedWithAny(piece.carpet)), kinds, 1);
 }
 
-PlacedItems Joined(const std::vector<PlacedItems>& groups)
-{
-    PlacedItems items;
-    for (const PlacedItems& group : groups)
-        items.insert(items.end(), group.begin(), group.end());
-    return items;
-}
-
-bool IsCrowdedBy(const PlacedItem& item, const PlacedItems& others)
-{
-    return std::ranges::any_of(others, [&](const PlacedItem& other) {
-        const float apart = (item.kind->width + other.kind->width) / 2.f + other.elbowRoom;
-        const Vec2 between = other.place - item.place;
-        return glm::dot(between, between) < apart * apart && item.GapTo(other) < other.elbowRoom;
-    });
-}
-
-// The items of a stack follow one another.
-std::vector<PlacedItems> SplitIntoStacks(const std::vector<PlacedItems>& copies)
-{
-    std::vector<PlacedItems> stacks;
-    for (const PlacedItem& item : Joined(copies))
-    {
-        if (item.bottom == 0.f)
-            stacks.emplace_back();
-        stacks.back().push_back(item);
-    }
-    return stacks;
-}
-
-bool IsInClearing(const PlacedItem& item, const Vec2& start)
-{
-    return glm::distance(item.place, start) < kClearingRadius;
-}
-
-// The groups that have room for all their items.
-PlacedItems Trimmed(const std::vector<PlacedItems>& groups, const PlacedItems& earlier, const Island& island)
-{
-    PlacedItems kept;
-    const auto hasRoom = [&, start = island.Start()](const PlacedItem& item) {
-        return !IsInClearing(item, start) && island.Holds(item) && !IsCrowdedBy(item, earlier) && !IsCrowdedBy(item, kept);
-    };
-    for (const PlacedItems& group : groups)
-        if (std::ranges::all_of(group, hasRoom))
-            kept.insert(kept.end(), group.begin(), group.end());
-    return kept;
-}
 } // namespace
 
 Composer Composer::Load()
@@ -235,18 +175,19 @@ PlacedItems Composer::ComposePreset(const std::string& id) const
 {
     Piece piece;
     piece.preset = id;
-    return ComposeCopy(piece, {}, 0);
+    return ComposeOriginal(piece, {});
 }
 
 std::vector<PlacedItems> Composer::Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const
 {
+    const PlacedItems original = ComposeOriginal(piece, caller);
     std::vector<PlacedItems> copies;
     for (const Vec2& anchor : anchors)
     {
         for (Stand stand : StandsOf(piece))
         {
             stand.anchor = anchor;
-            copies.push_back(ComposeCopy(piece, caller, static_cast<int>(copies.size())));
+            copies.push_back(original);
             for (PlacedItem& item : copies.back())
                 stand.Apply(item);
         }
@@ -254,7 +195,7 @@ std::vector<PlacedItems> Composer::Compose(const Piece& piece, const Caller& cal
     return copies;
 }
 
-PlacedItems Composer::ComposeCopy(const Piece& piece, const Caller& caller, int copy) const
+PlacedItems Composer::ComposeOriginal(const Piece& piece, const Caller& caller) const
 {
     const PresetSource* preset = piece.preset.empty() ? nullptr : &FindPreset(piece.preset);
     const Kinds kinds = FindKinds(preset && IsBlank(piece.item) ? preset->item : piece.item, caller.kinds);
@@ -269,7 +210,7 @@ PlacedItems Composer::ComposeCopy(const Piece& piece, const Caller& caller, int 
         return items;
     }
 
-    return Fill(piece, ShapeSlots(piece, kinds), {kinds, FindKinds(piece.top, caller.kinds), caller.stack, copy});
+    return Fill(piece, ShapeSlots(piece, kinds), kinds, caller.stack);
 }
 
 const PresetSource& Composer::FindPreset(const std::string& id) const

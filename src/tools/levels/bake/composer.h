@@ -7,7 +7,6 @@ namespace Vexlo
 {
 
 class Island;
-using PlacedItems = std::vector<PlacedItem>;
 
 // Turns pieces into placed items. Throws LevelFault for an unknown item, preset or mark.
 class Composer
@@ -36,7 +35,7 @@ private:
     PlacedItems ComposeOnIsland(const Piece& piece, const PlacedItems& earlier, const Island& island) const;
     // One list for each copy of the piece.
     std::vector<PlacedItems> Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const;
-    PlacedItems ComposeCopy(const Piece& piece, const Caller& caller, int copy) const;
+    PlacedItems ComposeOriginal(const Piece& piece, const Caller& caller) const;
     const PresetSource& FindPreset(const std::string& id) const;
 
     std::vector<PresetSource> m_Presets;

@@ -11,6 +11,7 @@ namespace
 {
 constexpr float kTouching = 0.005f;    // world units by which two heights may differ and still be the same
 constexpr float kBombClearance = 1.2f; // world units round a bomb, so that it is seen and its neighbours can be taken
+constexpr float kSightSlope = 1.43f; // of the camera's line of sight, which falls at 55 degrees
 constexpr float kWidestFit = 0.86f;    // of the hole's diameter
 
 std::string Describe(const PlacedItem& item, const Island& island)
@@ -47,6 +48,27 @@ bool CheckPair(const PlacedItem& lower, const PlacedItem& upper, const Island& i
     return false;
 }
 
+// Whether the item stands between the camera and the middle of the bomb.
+bool Hides(const PlacedItem& item, const PlacedItem& bomb)
+{
+    const Vec2 toBomb = bomb.place - item.place;
+    if (toBomb.y <= 0.f || std::abs(toBomb.x) > item.Reach({1.f, 0.f}))
+        return false;
+    return item.top() > bomb.top() / 2.f + (toBomb.y - item.Reach({0.f, 1.f})) * kSightSlope;
+}
+
+void CheckBombsAreSeen(const PlacedItems& items, const Island& island)
+{
+    for (const PlacedItem& bomb : items)
+    {
+        if (!IsBomb(bomb))
+            continue;
+        const auto cover = std::ranges::find_if(items, [&](const PlacedItem& item) { return Hides(item, bomb); });
+        if (cover != items.end())
+            throw LevelFault(Describe(*cover, island) + " hides " + Describe(bomb, island));
+    }
+}
+
 bool Fits(const ItemKind& kind, int holeLevel, const HoleConfig& hole)
 {
     return kind.width <= kWidestFit * (hole.BaseSize + static_cast<float>(holeLevel - 1) * hole.SizeIncreasePerLevel);
@@ -73,6 +95,7 @@ void CheckPlacement(const PlacedItems& items, const Island& island)
         if (sorted[i].bottom > 0.f ? !isCarried[i] : !island.Holds(sorted[i]))
             throw LevelFault(Describe(sorted[i], island) + " has no ground under it");
     }
+    CheckBombsAreSeen(items, island);
 }
 
 int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole)

@@ -12,7 +12,7 @@ struct HoleConfig;
 namespace LevelChecks
 {
 
-// Every item stands on the island or on another item, touches nothing else, and keeps clear of the bombs.
+// Every item stands on the island or on another item, touches nothing else, and neither crowds nor hides a bomb.
 void CheckPlacement(const PlacedItems& items, const Island& island);
 // The objectives fit the bar, there are enough items for them, and the hole can grow large enough to take those.
 void CheckObjectives(const std::vector<LevelObjective>& objectives, const PlacedItems& items, const HoleConfig& hole);

@@ -24,10 +24,9 @@ enum class Pattern
     Place, // each place in turn; on a grid, like a chessboard
     Row,
     Column,
-    Layer, // the height in a stack
-    Copy   // each copy of the whole piece
+    Layer // the height in a stack
 };
-ENUM_NAMES(Pattern, Band, Place, Row, Column, Layer, Copy)
+ENUM_NAMES(Pattern, Band, Place, Row, Column, Layer)
 
 // What a piece leaves out where it would stand in the water or in the way of an earlier item.
 enum class Trimming
@@ -45,7 +44,6 @@ struct Piece
     std::string item; // ids, separated by spaces
     Pattern by = Pattern::Band;
     Counts stack;
-    std::string top;
 
     // At most one shape. A piece without any is a single stack.
     std::string preset;
@@ -74,7 +72,7 @@ struct Piece
     std::string on;
     Trimming trim = Trimming::None;
 
-    RECORD(Piece, item, by, stack, top, preset, rectangle, circle, triangle, hexagon, pyramid, rings, spiral, path,
+    RECORD(Piece, item, by, stack, preset, rectangle, circle, triangle, hexagon, pyramid, rings, spiral, path,
            mosaic, carpet, border, bands, inset, arc, spacing, turn, at, around, mirror, on, trim)
 
     void Validate() const;

@@ -22,6 +22,8 @@ struct PlacedItem
     float GapTo(const PlacedItem& other) const;
 };
 
+using PlacedItems = std::vector<PlacedItem>;
+
 // Turns a point of the ground as an object of that yaw is turned: clockwise, seen from above.
 Vec2 Turned(const Vec2& point, float degrees);
 
