@@ -5,9 +5,11 @@
 #include "core/player/counts.h"
 #include "core/random/random_helper.h"
 #include "core/random/random_utils.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object_pool.h"
 #include "gameplay/config/prefab_config.h"
+#include "gameplay/hole/game_layers.h"
 #include "gameplay/items/bomb_item.h"
 #include "gameplay/level/level_config_model.h"
 #include "progression/treasure_hunt/special_object.h"
@@ -23,8 +25,9 @@ namespace
 const Vec3 kBombOffset{-1.f, 10.f, -1.f};
 const Vec3 kTreasureOffset{0.f, 2.f, 0.f};
 constexpr int kTreasureHostSeed = 100;
-constexpr float kTreasureRoom = 1.8f; // units to the nearest tower
-constexpr int kMostHostDraws = 60;
+// Units from a treasure's middle. A ball rolls a little way after landing.
+constexpr float kTowerClearance = 1.8f;
+constexpr float kBorderClearance = 0.7f;
 
 // In hundredths, and never quite `max`.
 float DrawSize(int seed, float min, float max)
@@ -41,34 +44,49 @@ BaseItem& TakeHost(Items& candidates, int seed)
     return *host;
 }
 
-// Whether a treasure can be dropped on the host without starting inside something or landing on a tower.
-bool HasRoomAbove(const BaseItem& host, const Items& items)
+bool IsClearOfTheBorder(const Vec3& start)
 {
-    const Vec3 start = host.object().position() + kTreasureOffset;
-    return std::ranges::none_of(items, [&](const Ref<BaseItem>& item) {
-        const Vec3 base = item->object().position();
-        const Bounds box = item->MyRenderer() ? item->MyRenderer()->bounds() : Bounds{base, base};
-        const Vec3 away = start - glm::clamp(start, box.min, box.max);
-        return std::hypot(away.x, away.z) < kTreasureRoom && (base.y > 0.f || box.max.y > start.y);
-    });
+    const auto isOverGround = [&](const Vec3& side) {
+        const Ray down{start + side * kBorderClearance, -kUp};
+        return Physics::Raycast(down, Physics::kAnyDistance, Layers::MaskOf(GameLayers::Ground())).has_value();
+    };
+    return std::ranges::all_of(std::array{kRight, -kRight, kForward, -kForward}, isOverGround);
 }
 
-// The drawn host, unless it has no room and a later draw has.
-const BaseItem& TakeTreasureHost(Items& candidates, int seed, const Items& items)
+// What a treasure must neither start inside nor land on: stacked items, and tall ones.
+std::vector<Bounds> ListTowers(const Items& items)
 {
-    const BaseItem& drawn = TakeHost(candidates, seed);
-    if (HasRoomAbove(drawn, items))
-        return drawn;
-    Items rest = candidates;
-    for (int attempt = 1; attempt < kMostHostDraws && !rest.empty(); ++attempt)
+    std::vector<Bounds> towers;
+    for (const Ref<BaseItem>& item : items)
     {
-        if (const BaseItem& host = TakeHost(rest, SaturatingAdd(seed, attempt * kTreasureHostSeed)); HasRoomAbove(host, items))
-        {
-            std::erase_if(candidates, [&](const Ref<BaseItem>& item) { return item.get() == &host; });
-            return host;
-        }
+        const Vec3 base = item->object().position();
+        const Bounds box = item->MyRenderer() ? item->MyRenderer()->bounds() : Bounds{base, base};
+        if (base.y > 0.f || box.max.y > kTreasureOffset.y)
+            towers.push_back(box);
     }
-    return drawn;
+    return towers;
+}
+
+bool HasRoomAbove(const BaseItem& host, const std::vector<Bounds>& towers)
+{
+    const Vec3 start = host.object().position() + kTreasureOffset;
+    const auto isNear = [&](const Bounds& tower) {
+        const Vec3 away = start - glm::clamp(start, tower.min, tower.max);
+        return away.x * away.x + away.z * away.z < kTowerClearance * kTowerClearance;
+    };
+    return std::ranges::none_of(towers, isNear) && IsClearOfTheBorder(start);
+}
+
+// When the drawn host has no room, the draw is made again among those that have.
+const BaseItem& TakeTreasureHost(Items& candidates, int seed, const std::vector<Bounds>& towers)
+{
+    const auto hasRoom = [&](const Ref<BaseItem>& item) { return HasRoomAbove(*item, towers); };
+    Items roomy;
+    if (!hasRoom(RandomUtils::SampleWithSeed(candidates, seed)))
+        std::ranges::copy_if(candidates, std::back_inserter(roomy), hasRoom);
+    const Ref<BaseItem> host = RandomUtils::SampleWithSeed(roomy.empty() ? candidates : roomy, seed);
+    std::erase(candidates, host);
+    return *host;
 }
 
 template <class Item>
@@ -133,10 +151,11 @@ std::vector<Ref<SpecialObject>> SpawnAllSpecialObject(const Items& items, SceneO
 
     std::vector<Ref<SpecialObject>> treasures;
     Items candidates = items;
+    const std::vector<Bounds> towers = ListTowers(items);
     for (int k = 0; treasure && k < hunt.GetSpecialObjectNumber(level) && !candidates.empty(); ++k)
     {
         const float size = DrawSize(SaturatingAdd(level, k), treasure->minSize, treasure->maxSize);
-        const BaseItem& host = TakeTreasureHost(candidates, SaturatingAdd(level, kTreasureHostSeed + 2 * k), items);
+        const BaseItem& host = TakeTreasureHost(candidates, SaturatingAdd(level, kTreasureHostSeed + 2 * k), towers);
         const Vec3 position = host.object().position() + kTreasureOffset;
         treasures.emplace_back(Drop<SpecialObject>(treasure->prefabInGame, holder, position, Vec3(size)));
     }
