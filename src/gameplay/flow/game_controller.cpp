@@ -165,8 +165,12 @@ Routine GameController::IEDebug()
             gamePlay().SetFinishPlay();
             continue;
         }
-        gamePlay().levelController->GetHolePlayer().SetSize(kDebugHoleSize, false);
-        co_await Until([this] { return m_IsWinLevel; });
+        // Every frame, as each level-up would shrink the hole again and strand what is still falling.
+        while (!m_IsWinLevel)
+        {
+            gamePlay().levelController->GetHolePlayer().SetSize(kDebugHoleSize, false);
+            co_await NextFrame();
+        }
         co_await Seconds(0.5f);
     }
     m_IsDebugging = false;
