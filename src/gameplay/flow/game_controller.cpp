@@ -12,6 +12,7 @@
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hole/hole.h"
+#include "gameplay/hole/hole_controller.h"
 #include "gameplay/level/level_config.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/timer/gameplay_timer.h"
@@ -35,6 +36,13 @@ constexpr int kLastLevelWithoutHome = 2;
 
 // The play-through's hole, which is wider than any island.
 constexpr float kDebugHoleSize = 200.f;
+
+void OpenUnderWholeLevel(Hole& hole)
+{
+    hole.SetSize(kDebugHoleSize, false);
+    // A movement body of that size would be squeezed off the island by its walls.
+    hole.holeController->SetScale(1.f);
+}
 
 int EarnedStars()
 {
@@ -168,7 +176,7 @@ Routine GameController::IEDebug()
         // Every frame, as each level-up would shrink the hole again and strand what is still falling.
         while (!m_IsWinLevel)
         {
-            gamePlay().levelController->GetHolePlayer().SetSize(kDebugHoleSize, false);
+            OpenUnderWholeLevel(gamePlay().levelController->GetHolePlayer());
             co_await NextFrame();
         }
         co_await Seconds(0.5f);
