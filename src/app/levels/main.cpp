@@ -85,9 +85,9 @@ private:
         items.add_option("--sheet", m_Text, "Only those that the review sheet at this address approves");
         items.add_flag("--unapproved", m_IsUnapproved, "Those that the sheet does not approve, instead");
 
-        AddPicture("used-items", Tab::SPAWN_ITEMS, "Photograph the testers' grid of the items in use",
-                   [this] { DrawUsedItems(m_Picture, m_Range[0], m_Range[1]); })
-            .add_option("--range", m_Range, "The first to show, counted from 0, and the first not to");
+        AddPicture("used-items", Tab::SPAWN_ITEMS, "Photograph the testers' grid of the items in use", [this] {
+            DrawUsedItems(m_Picture, m_Range[0], m_Range[1]);
+        }).add_option("--range", m_Range, "The first to show, counted from 0, and the first not to");
     }
 
     void AddAreaCommand()

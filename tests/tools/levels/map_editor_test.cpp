@@ -47,8 +47,8 @@ TEST_F(MapEditorTest, EachRunBecomesOneElement)
     Paint("edge", {0, 0}, {2, 1});
     Paint("floor", {3, 0}, {5, 1});
     Paint("bend", {6, 0}, {6, 0});
-    EXPECT_THAT(Elements(), ElementsAre("G at 18,4 size 12,8 turn 0", "S at 6,4 size 8,12 turn 90",
-                                        "IC at 22,6 size 4,4 turn 90"));
+    EXPECT_THAT(Elements(),
+                ElementsAre("G at 18,4 size 12,8 turn 0", "S at 6,4 size 8,12 turn 90", "IC at 22,6 size 4,4 turn 90"));
 }
 
 TEST_F(MapEditorTest, EmptyCellsDoNotEndARunButAnotherSpriteDoesEvenWithoutAPair)
@@ -62,7 +62,8 @@ TEST_F(MapEditorTest, EmptyCellsDoNotEndARunButAnotherSpriteDoesEvenWithoutAPair
 
 TEST(MapEditor, AMapIsTheSameAfterLoadingAndSaving)
 {
-    const std::vector<std::string> rows{"  ....  ", " ...... ", "........", "...  ...", "...  ...", "........", "........"};
+    const std::vector<std::string> rows{"  ....  ", " ...... ", "........", "...  ...",
+                                        "...  ...", "........", "........"};
     std::vector<std::string> source = rows;
     source.back().front() = Island::kStartMark;
     const OriginalLevel::GroundJsonData saved = Island(source, MapEditor::Load()).Ground();

@@ -29,7 +29,8 @@ class SpawnTools : public testing::Test
 protected:
     ~SpawnTools() override { Loop::Reset(); }
 
-    std::shared_ptr<GameplayItemPrefabConfig> kinds = std::make_shared<GameplayItemPrefabConfig>(LoadItemPrefabConfig());
+    std::shared_ptr<GameplayItemPrefabConfig> kinds =
+        std::make_shared<GameplayItemPrefabConfig>(LoadItemPrefabConfig());
     std::vector<std::string> errors;
     Log::Subscription watch{[this](Log::Level level, std::string_view message) {
         if (level >= Log::Level::Error)
@@ -85,7 +86,8 @@ TEST_F(SpawnTools, PresetsArePlacedInASquareGridAndTheirGroupsSwapItemsInPlace)
     EXPECT_THAT(editor.currentPresets[4]->object().position(), IsAt(Vec3(40.f, 0.f, 40.f)));
 
     SpawnPresetChild& group = *editor.currentPresets[4]->presetChildren.at(0);
-    EXPECT_THAT(group.GetItemIdsByExp().value(), testing::AllOf(testing::Contains("cookie"), testing::Not(testing::Contains("pizza"))));
+    EXPECT_THAT(group.GetItemIdsByExp().value(),
+                testing::AllOf(testing::Contains("cookie"), testing::Not(testing::Contains("pizza"))));
     group.ReplaceItems();
     EXPECT_THAT(errors, ElementsAre("newItemId is empty"));
     group.newItemId = "cookie";
@@ -98,7 +100,8 @@ TEST_F(SpawnTools, PresetsArePlacedInASquareGridAndTheirGroupsSwapItemsInPlace)
 
 TEST_F(SpawnTools, TheReviewSheetPicksTheItemsOfTheGrid)
 {
-    LoopbackServer server("dice,TRUE\r\ncookie,TRUE\r\nmaki,true\nlonely\nunicorn,TRUE\npear,TRUE,note\nlemon,TRUE\npie,TRUE\n", 200);
+    LoopbackServer server(
+        "dice,TRUE\r\ncookie,TRUE\r\nmaki,true\nlonely\nunicorn,TRUE\npear,TRUE,note\nlemon,TRUE\npie,TRUE\n", 200);
     const auto editorConfig = std::make_shared<LevelEditorConfig>();
     editorConfig->itemPrefabConfig = kinds;
     auto& tool = Scene::Create("tool").Add<LevelScreenshot>();

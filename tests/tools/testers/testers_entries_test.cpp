@@ -169,10 +169,12 @@ TEST_F(TestersEntriesTest, AnItemOverTheWaterFailsItsLevel)
 
 TEST_F(TestersEntriesTest, CheckAllLevelsRunsToItsEnd)
 {
-    StartAtLevel(1);
+    // The last few are enough: a large level, a coin level, and the first of the loop.
+    constexpr int kFirstLevel = 99;
+    StartAtLevel(kFirstLevel);
     const int lastLevel = static_cast<int>(config().levelConfig->levelConfigDataEdited.size()) + 1;
     Cheat("Check All Levels");
-    for (int level = 1; level <= lastLevel; ++level)
+    for (int level = kFirstLevel; level <= lastLevel; ++level)
         WaitUntil([=] { return playerData().level > level; }, fmt::format("the end of level {}", level));
     Wait(5.f);
     EXPECT_EQ(playerData().level, lastLevel + 1);

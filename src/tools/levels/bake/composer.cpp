@@ -178,7 +178,8 @@ PlacedItems Composer::ComposePreset(const std::string& id) const
     return ComposeOriginal(piece, {});
 }
 
-std::vector<PlacedItems> Composer::Compose(const Piece& piece, const Caller& caller, const std::vector<Vec2>& anchors) const
+std::vector<PlacedItems> Composer::Compose(const Piece& piece, const Caller& caller,
+                                           const std::vector<Vec2>& anchors) const
 {
     const PlacedItems original = ComposeOriginal(piece, caller);
     std::vector<PlacedItems> copies;

@@ -59,14 +59,14 @@ void AddLane(Slots& slots, const std::vector<Vec2>& line, int band, float pitch,
 // The line that keeps `aside` to the right of the curve.
 std::vector<Vec2> Beside(const std::vector<PathPoint>& curve, float aside, bool isClosed)
 {
-        std::vector<Vec2> line;
-        for (size_t i = 0; i < curve.size(); ++i)
-        {
-            const size_t before = i > 0 ? i - 1 : isClosed ? curve.size() - 2 : 0;
-            const size_t after = i + 1 < curve.size() ? i + 1 : isClosed ? 1 : i;
-            const Vec2 along = Normalized(Vec2(curve[after].position - curve[before].position));
-            line.push_back(Vec2(curve[i].position) + Vec2(along.y, -along.x) * aside);
-        }
+    std::vector<Vec2> line;
+    for (size_t i = 0; i < curve.size(); ++i)
+    {
+        const size_t before = i > 0 ? i - 1 : isClosed ? curve.size() - 2 : 0;
+        const size_t after = i + 1 < curve.size() ? i + 1 : isClosed ? 1 : i;
+        const Vec2 along = Normalized(Vec2(curve[after].position - curve[before].position));
+        line.push_back(Vec2(curve[i].position) + Vec2(along.y, -along.x) * aside);
+    }
     return line;
 }
 
@@ -86,7 +86,8 @@ Slots Curve(const Piece& piece, const Kinds& kinds, const std::vector<PathPoint>
         const float aside =
             (static_cast<float>(lane) - static_cast<float>(lanes - 1) / 2.f) * std::max(pitch.x, pitch.y) * room;
         // Long things lie across the curve, like sleepers.
-        AddLane(slots, Beside(curve, aside, isClosed), lane, std::min(pitch.x, pitch.y) * room, IsLong(pitch.y, pitch.x) ? 90.f : 0.f);
+        AddLane(slots, Beside(curve, aside, isClosed), lane, std::min(pitch.x, pitch.y) * room,
+                IsLong(pitch.y, pitch.x) ? 90.f : 0.f);
     }
     return slots;
 }

@@ -11,7 +11,7 @@ namespace
 {
 constexpr float kTouching = 0.005f;    // world units by which two heights may differ and still be the same
 constexpr float kBombClearance = 1.2f; // world units round a bomb, so that it is seen and its neighbours can be taken
-constexpr float kSightSlope = 1.43f; // of the camera's line of sight, which falls at 55 degrees
+constexpr float kSightSlope = 1.43f;   // of the camera's line of sight, which falls at 55 degrees
 constexpr float kWidestFit = 0.86f;    // of the hole's diameter
 
 std::string Describe(const PlacedItem& item, const Island& island)
@@ -115,8 +115,8 @@ int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole)
 void CheckObjectives(const std::vector<LevelObjective>& objectives, const PlacedItems& items, const HoleConfig& hole)
 {
     if (std::ssize(objectives) > GroupLevelObjectives::kSlotCount)
-        throw LevelFault(
-            fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(), GroupLevelObjectives::kSlotCount));
+        throw LevelFault(fmt::format("there are {} objectives, and the bar has {} slots", objectives.size(),
+                                     GroupLevelObjectives::kSlotCount));
 
     const int holeLevel = HighestHoleLevel(items, hole);
     for (const LevelObjective& objective : objectives)

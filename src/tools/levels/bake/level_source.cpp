@@ -15,9 +15,10 @@ void ReadJson(const Json& json, Counts& counts, JsonStyle style)
 
 void Piece::Validate() const
 {
-    const std::array<bool, 11> shapes{
-        !preset.empty(),     rectangle.has_value(), circle.has_value(), triangle.has_value(), hexagon.has_value(),
-        pyramid.has_value(), rings.has_value(),     spiral.has_value(), !path.empty(),        !mosaic.empty(), !carpet.empty()};
+    const std::array<bool, 11> shapes{!preset.empty(),      rectangle.has_value(), circle.has_value(),
+                                      triangle.has_value(), hexagon.has_value(),   pyramid.has_value(),
+                                      rings.has_value(),    spiral.has_value(),    !path.empty(),
+                                      !mosaic.empty(),      !carpet.empty()};
     Require(std::ranges::count(shapes, true) <= 1, "item", "is given more than one shape");
     Require(!IsBlank(item) || !preset.empty(), "item", "must name an item");
     Require(path.size() % 2 == 0 && path.size() != 2, "path", "must be two or more pairs of x and z");

@@ -72,8 +72,8 @@ struct Piece
     std::string on;
     Trimming trim = Trimming::None;
 
-    RECORD(Piece, item, by, stack, preset, rectangle, circle, triangle, hexagon, pyramid, rings, spiral, path,
-           mosaic, carpet, border, bands, inset, arc, spacing, turn, at, around, mirror, on, trim)
+    RECORD(Piece, item, by, stack, preset, rectangle, circle, triangle, hexagon, pyramid, rings, spiral, path, mosaic,
+           carpet, border, bands, inset, arc, spacing, turn, at, around, mirror, on, trim)
 
     void Validate() const;
 };

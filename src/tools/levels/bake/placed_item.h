@@ -13,7 +13,7 @@ struct PlacedItem
     float bottom = 0.f;
     float yaw = 0.f;        // degrees
     bool isTurning = false; // turns with the piece it belongs to, where a round item goes on facing the camera
-    float elbowRoom = 0.f; // what later pieces that are trimmed leave free round it
+    float elbowRoom = 0.f;  // what later pieces that are trimmed leave free round it
 
     float top() const { return bottom + kind->height; }
     // How far its collider reaches from `place` along a direction of length 1.

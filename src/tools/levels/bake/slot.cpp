@@ -5,7 +5,7 @@ namespace Vexlo
 
 namespace
 {
-constexpr float kGap = 0.05f; // between neighbours, in world units
+constexpr float kGap = 0.05f;      // between neighbours, in world units
 constexpr float kLongFrom = 1.35f; // one side over the other
 
 // The room that an item takes along x and z.

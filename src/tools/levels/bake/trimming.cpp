@@ -48,7 +48,8 @@ PlacedItems Trimmed(const std::vector<PlacedItems>& groups, const PlacedItems& e
 {
     PlacedItems kept;
     const auto hasRoom = [&, start = island.Start()](const PlacedItem& item) {
-        return !IsInClearing(item, start) && island.Holds(item) && !IsCrowdedBy(item, earlier) && !IsCrowdedBy(item, kept);
+        return !IsInClearing(item, start) && island.Holds(item) && !IsCrowdedBy(item, earlier) &&
+               !IsCrowdedBy(item, kept);
     };
     for (const PlacedItems& group : groups)
         if (std::ranges::all_of(group, hasRoom))
