@@ -15,6 +15,7 @@ enum class Shading
     Unlit,     // vertex colours as they are
     Floor,     // the texture, laid over the world from above so that neighbours join up; times `accent` in shadow
     Water,     // the texture's alpha, drifting and swaying, in `accent` over `color`
+    Surf,      // foam that laps where the vertices' alpha is 1, over shallows in `accent` that fade towards 0
 };
 
 // The stages of a frame, in order. A `GroundOpening` is cut after the water, into whatever floor was drawn.
@@ -36,7 +37,7 @@ struct Material
 {
     Shading shading = Shading::Lit;
     DrawStage stage = DrawStage::Things;
-    bool transparent = false; // unlit only: blends by the vertices' alpha, after the solid meshes of its stage
+    bool transparent = false; // unlit or surf: blends by the vertices' alpha, after the solid meshes of its stage
     Color color = kWhite;
     Color accent = kWhite;
     TexturePtr texture;

@@ -54,16 +54,12 @@ Section CliffSection(const GroundTheme& theme)
             {kShoreline + 0.02f, kSeaLevel, theme.cliffFoot}};
 }
 
-// A line of foam, then shallows that fade into the sea.
-Section ShoreSection(const Color& shallows)
+// The alpha tells the surf how near the shore is.
+Section ShoreSection()
 {
     constexpr float kHeight = kSeaLevel + kLift;
-    constexpr float kFoamEnd = kShoreline + 0.26f;
-    return {{kShoreline, kHeight, kWhite},
-            {kFoamEnd, kHeight, kWhite},
-            {kFoamEnd, kHeight, shallows},
-            {kFoamEnd + 0.6f, kHeight, shallows.WithAlpha(shallows.a * 0.55f)},
-            {kFoamEnd + 2.f, kHeight, shallows.WithAlpha(0.f)}};
+    constexpr float kShallowsWidth = 2.4f;
+    return {{kShoreline, kHeight, kWhite}, {kShoreline + kShallowsWidth, kHeight, kWhite.WithAlpha(0.f)}};
 }
 
 // Along the cell's -z side, round the corner, and along its -x side.
@@ -120,11 +116,6 @@ Model MakeModel(MeshData mesh, const MaterialPtr& material)
     return {Mesh::Create(std::move(mesh)), material};
 }
 
-MaterialPtr Film(DrawStage stage)
-{
-    return Material::Create({.shading = Shading::Unlit, .stage = stage, .transparent = true});
-}
-
 } // namespace
 
 MeshData UnitSquare()
@@ -145,6 +136,10 @@ IslandModels::IslandModels(const GroundTheme& theme)
                                                .texture = Sprite::Load(theme.border).ToTexture(),
                                                .textureSize = kCell});
     const MaterialPtr solid = Material::Create({.stage = DrawStage::Scenery});
+    const MaterialPtr shade =
+        Material::Create({.shading = Shading::Unlit, .stage = DrawStage::Floor, .transparent = true});
+    const MaterialPtr surf = Material::Create(
+        {.shading = Shading::Surf, .stage = DrawStage::Water, .transparent = true, .accent = theme.shallows});
     water = Material::Create({.shading = Shading::Water,
                               .stage = DrawStage::Water,
                               .color = theme.water,
@@ -153,9 +148,9 @@ IslandModels::IslandModels(const GroundTheme& theme)
                               .textureSize = 4.f * kCell});
 
     const auto edgeAlong = [&](const Path& path) -> Edge {
-        return {MakeModel(Sweep(ShadeSection(theme.edgeShade), path), Film(DrawStage::Floor)),
+        return {MakeModel(Sweep(ShadeSection(theme.edgeShade), path), shade),
                 MakeModel(Sweep(BorderSection(), path), kerb), MakeModel(Sweep(CliffSection(theme), path), solid),
-                MakeModel(Sweep(ShoreSection(theme.shallows), path), Film(DrawStage::Water))};
+                MakeModel(Sweep(ShoreSection(), path), surf)};
     };
     straight = edgeAlong({{-kForward / 2.f, kRight}, {kForward / 2.f, kRight}});
     corner = edgeAlong(CornerPath());

@@ -69,13 +69,13 @@ void Hole::SetXp(int xp, bool lerp)
     m_Xp = xp;
     const int required = m_settings.GetRequiredXp(m_Level);
     xpBar->SetAmount(static_cast<float>(xp) / static_cast<float>(required), lerp);
-    if (m_Xp >= required)
-        LevelUp(m_Xp - required, 1);
+    if (const auto [levels, rest] = m_settings.Climb(m_Level, xp); levels > 0)
+        LevelUp(rest, levels);
 }
 
 void Hole::LevelUp(int remaining, int count)
 {
-    SetLevel(m_Level + count, true);
+    SetLevel(SaturatingAdd(m_Level, count), true);
     SetXp(remaining, true);
     soundController().PlaySound(config().soundConfig->levelUp);
     vibrationController().Vibrate(HapticKind::Selection);
@@ -182,9 +182,12 @@ void Hole::Reset()
 
 void Hole::ResetSize()
 {
-    m_IsScalingUp = false;
+    const bool wasScalingUp = std::exchange(m_IsScalingUp, false);
     m_AdditionalSize = 0.f;
     SetSize(Size(), false);
+    // The helper's own end, which would bring the camera back, now finds nothing to undo.
+    if (wasScalingUp)
+        RaiseCameraTarget();
     m_Vanishing.Kill();
     holeGraphics->SetLocalScale(_defaultScaleGraphic);
     holeCanvases->SetLocalScale(_defaultScaleCanvas);

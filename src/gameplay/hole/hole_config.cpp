@@ -27,8 +27,17 @@ void HoleConfig::Validate() const
 
 int HoleConfig::GetRequiredXp(int level, bool /*isCoinLevel*/) const
 {
-    const std::vector<int>& table = UseSlowXp ? RequiredXpPerLevelSlow : RequiredXpPerLevel;
-    return table.at(std::clamp(level, 1, static_cast<int>(table.size())) - 1);
+    return xpTable().at(std::clamp(level, 1, static_cast<int>(xpTable().size())) - 1);
+}
+
+HoleConfig::Ascent HoleConfig::Climb(int level, int xp) const
+{
+    int levels = 0;
+    for (; level < std::ssize(xpTable()) && xp >= GetRequiredXp(level); ++level, ++levels)
+        xp -= GetRequiredXp(level);
+    // From the table's end on all levels cost the same, so any gain takes one division.
+    const int required = GetRequiredXp(level);
+    return {levels + std::max(xp, 0) / required, xp % required};
 }
 
 } // namespace Vexlo

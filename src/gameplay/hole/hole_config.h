@@ -33,6 +33,17 @@ struct HoleConfig
 
     // What finishes that level. The table's last entry serves all later levels, and coin levels are no different.
     int GetRequiredXp(int level, bool isCoinLevel = false) const;
+
+    struct Ascent
+    {
+        int levels;
+        int restXp;
+    };
+    // How far that experience takes a hole from the start of that level.
+    Ascent Climb(int level, int xp) const;
+
+private:
+    const std::vector<int>& xpTable() const { return UseSlowXp ? RequiredXpPerLevelSlow : RequiredXpPerLevel; }
 };
 
 } // namespace Vexlo

@@ -148,7 +148,16 @@ void LevelController::StartPlay()
 
 void LevelController::ChangeState(State newState)
 {
-    if (std::exchange(m_CurrentState, newState) != newState && newState == State::Play)
+    if (newState == m_CurrentState)
+        return;
+    ExitOldState();
+    m_CurrentState = newState;
+    EnterNewState();
+}
+
+void LevelController::EnterNewState()
+{
+    if (m_CurrentState == State::Play)
         m_IsGameplayPause = false;
 }
 

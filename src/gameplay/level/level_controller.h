@@ -92,6 +92,8 @@ private:
     void Build(const LevelDataSO& asset, const MapData& ground);
     bool HasTreasures() const;
     void SearchAllObjectiveItems(const Items& items);
+    void ExitOldState() {}
+    void EnterNewState();
     void SetPaused(bool isPaused);
 
     // Collecting and results: level_controller_results.cpp

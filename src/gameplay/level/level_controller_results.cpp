@@ -69,19 +69,17 @@ void LevelController::OnCollectItem(const Payload& payload)
         return vibrationController().Vibrate(HapticKind::Failure);
     }
 
-    bool isQuiet = false;
     if (IsObjectiveItem(data.itemID))
         CollectObjectiveItem(data);
     else if (IsCoin(data.itemID))
         CollectCoin(data);
-    else if (isQuiet = IsSpecialObject(data.itemID); isQuiet)
-        CollectSpecialObject(data);
+    else if (IsSpecialObject(data.itemID))
+        return CollectSpecialObject(data); // Without the gulp.
     else
         CollectNormalItem(data);
 
     const SoundConfig& sounds = *config().soundConfig;
-    if (!isQuiet)
-        soundController().PlaySoundWithInterval(sounds.normalConsume, sounds.delayInterval);
+    soundController().PlaySoundWithInterval(sounds.normalConsume, sounds.delayInterval);
     vibrationController().VibrateWithInterval(HapticKind::Selection);
 }
 
@@ -112,6 +110,7 @@ void LevelController::CollectSpecialObject(const CollectItemData& data)
     CollectNormalItem(data);
     gamePlayData()->AddAchievementItem(data.itemID, data.xp);
     EventDispatcher::RaiseEvent(Events::COLLECT_SPECIAL_ITEM_FOR_UI, data);
+    vibrationController().VibrateWithInterval(HapticKind::Selection);
 }
 
 void LevelController::CollectBomb()

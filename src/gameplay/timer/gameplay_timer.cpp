@@ -74,9 +74,14 @@ void GameplayTimer::OnUpdate()
         CountTime();
 }
 
+LevelController& GameplayTimer::_levelController()
+{
+    return *gamePlay().levelController;
+}
+
 bool GameplayTimer::IsCounting() const
 {
-    return m_IsGameStarted && m_CurrentState == State::Active && !gamePlay().levelController->IsInResultState();
+    return m_IsGameStarted && m_CurrentState == State::Active && !_levelController().IsInResultState();
 }
 
 void GameplayTimer::CountFrozenTime()

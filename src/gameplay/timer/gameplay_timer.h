@@ -13,6 +13,7 @@ class Text;
 namespace Vexlo
 {
 
+class LevelController;
 struct AddTimeForTimerData;
 struct MagicPouchBooster;
 struct UseBoosterEventData;
@@ -74,6 +75,7 @@ private:
     // Counting and events: gameplay_timer.cpp
     void OnCreate() override;
     void OnUpdate() override;
+    static LevelController& _levelController();
     bool IsCounting() const;
     void CountFrozenTime();
     void CountTime();
@@ -100,6 +102,7 @@ private:
     RemainingTimeState m_CurrentRemainingTimeState = RemainingTimeState::None;
     float m_FrozenTimeCoolDown = 0.f; // Above 0 exactly while time is frozen.
     bool m_IsGameStarted = false;
+    bool m_isTimeShowScreenVignette = false; // Not in use: the screen decides that from `OnTimeUpdate`.
 };
 
 // Lays the timer out, as a widget of its own size in the middle of `parent`.

@@ -4,7 +4,14 @@
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"
 #include "gameplay/level/level_config.h"
+#include "core/events/event_dispatcher.h"
+#include "core/lifecycle/event_controller.h"
+#include "gameplay/flow/game_play_group.h"
+#include "gameplay/items/collect_item_data.h"
 #include "gameplay/level/level_test.h"
+#include "progression/star_chest/star_progress_data.h"
+#include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+#include "support/fixtures/services_test.h"
 #include "support/harness/bot/autoplay.h"
 
 namespace Vexlo
@@ -51,6 +58,43 @@ TEST_F(GameFlow, PlaysAndResultsAreReported)
     Report(kBerry);
     EXPECT_EQ(playerData().countPlayLevel, 1);
     EXPECT_THAT(events, ElementsAre("play_level_first_time", "play_level", "play_level_detail", "game_over"));
+}
+
+TEST_F(GameFlow, WinWithoutATypeTakesThatOfTheLoadedLevel)
+{
+    for (const auto win : {EventList::GamePlay::LEVEL_WIN, EventList::GamePlay::LEVEL_SKIP})
+    {
+        for (const bool isCoinLevel : {true, false})
+        {
+            LevelDataSO asset = TwoBerries();
+            asset.difficulty = isCoinLevel ? "breaktime" : "normal";
+            Play(asset);
+            EventController::RaiseEvent(win);
+            Until("ScreenLevelWin/btnNext");
+            EXPECT_EQ(Sight::IsShown("ScreenLevelWin/groupCoin"), isCoinLevel) << win;
+            EXPECT_EQ(playerData().level, kLevel + 1);
+        }
+    }
+}
+
+using GameFlowWithoutFeatures = ServicesTest;
+
+TEST_F(GameFlowWithoutFeatures, WinIsSettledWithNoChestOrHuntRecord)
+{
+    // It is their results that switch the features on.
+    Launch([] { services().config.abTestConfigs.clear(); });
+    StartLevel(*this, 33);
+    const int gold = playerData().Gold();
+    EventDispatcher::RaiseEvent(EventList::GamePlay::COLLECT_ITEM, CollectItemData{"coin_cat"});
+    ASSERT_FALSE(Pool::Find<StarProgressData>());
+    ASSERT_FALSE(Pool::Find<TreasureHuntProgressData>());
+
+    gamePlay().SetFinishPlay();
+    Until("ScreenLevelWin/btnNext");
+    Kill();
+    Start();
+    EXPECT_EQ(playerData().level, 34);
+    EXPECT_EQ(playerData().Gold(), gold + 5);
 }
 
 TEST_F(GameFlow, TestersPlayThroughWinsEachLevelAndStops)

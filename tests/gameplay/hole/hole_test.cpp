@@ -42,7 +42,7 @@ TEST_F(HoleTest, ExperienceClimbsLevelsAndKeepsTheRest)
     const struct
     {
         int gain, level, rest;
-    } cases[] = {{9, 1, 9}, {10, 2, 0}, {35, 3, 5}, {121, 6, 1}};
+    } cases[] = {{9, 1, 9}, {10, 2, 0}, {35, 3, 5}, {121, 6, 1}, {2'000'000'000, 66'666'668, 20}};
     for (const auto& [gain, level, rest] : cases)
     {
         hole->Reset();
@@ -99,6 +99,7 @@ TEST_F(HoleTest, ReviveUndoesTheBombAndTheScaleUp)
         EXPECT_EQ(hole->holeGraphics->localScale() == Vec3(0.f), secondsLost == 1.f);
 
         hole->ResetSize();
+        EXPECT_FLOAT_EQ(cameraDistance(), 20.f);
         hole->LevelUp(0, 1);
         Wait(1.f);
         EXPECT_EQ(hole->holeGraphics->localScale(), Vec3(1.f));

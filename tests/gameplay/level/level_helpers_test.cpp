@@ -131,5 +131,23 @@ TEST_F(LevelHelpers, PickupsLandRoundTheHoleAndPayWhenSwallowed)
     EXPECT_TRUE(hole().Level() > 1 || hole().Xp() >= kinds.at(1).wholeEffect());
 }
 
+TEST_F(LevelHelpers, MagnetStopsACoinsSwingOnlyOnACoinLevel)
+{
+    for (const bool isCoinLevel : {true, false})
+    {
+        LevelDataSO asset = TwoBerries();
+        asset.difficulty = isCoinLevel ? "breaktime" : "normal";
+        Place(asset, "coin_big", {1.8f, 0.f, 0.f});
+        Play(asset);
+        hole().m_settings.magnetForce = 0.f; // So that the coin stays out of the rim.
+        Use(HelperId::Magnet);
+        Wait(0.1f);
+        const SceneObject& coin = level().GetAllItems().back()->object();
+        const float yaw = coin.eulerAngles().y;
+        Wait(0.3f);
+        EXPECT_EQ(std::abs(coin.eulerAngles().y - yaw) < 0.5f, isCoinLevel);
+    }
+}
+
 } // namespace
 } // namespace Vexlo

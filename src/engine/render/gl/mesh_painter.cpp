@@ -32,7 +32,7 @@ void DescribeLayout(const VertexArray& array)
 
 MeshPainter::MeshPainter(TextureCache& textures, FrameStats& stats)
     : m_Programs{ProgramFor(Shading::Lit), ProgramFor(Shading::Patterned), ProgramFor(Shading::Unlit),
-                 ProgramFor(Shading::Floor), ProgramFor(Shading::Water)},
+                 ProgramFor(Shading::Floor), ProgramFor(Shading::Water), ProgramFor(Shading::Surf)},
       m_Textures(textures), m_Stats(stats)
 {}
 

@@ -27,7 +27,7 @@ private:
     void Use(const Material& material);
     const VertexArray& Bind(const MeshPtr& mesh, size_t level);
 
-    std::array<Program, 5> m_Programs; // in the order of `Shading`
+    std::array<Program, 6> m_Programs; // in the order of `Shading`
     std::map<std::weak_ptr<const Mesh>, Levels, std::owner_less<>> m_Copies;
     float m_DarkDepth = 0.f;
     TextureCache& m_Textures;

@@ -111,6 +111,27 @@ void main()
     oColor = vec4(mix(vColor.rgb, uAccent.rgb, (crests * (0.15 + height) + 0.12 * height) * uAccent.a), 1.0);
 })";
 
+// A scalloped hem of foam and, further out, a thin broken line. The waves run across both axes, so that a shore
+// wavers whichever way it lies.
+constexpr const char* kSurfFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uAccent;
+uniform float uPhase;
+out vec4 oColor;
+
+void main()
+{
+    float offshore = 1.0 - vColor.a;
+    vec3 along = vUv * mat3x2(1.3, 1.1, 3.1, -3.5, -2.0, 2.3);
+    vec3 waves = sin(along + uPhase * 6.2831853 * vec3(27.0, 19.0, 13.0));
+    float hem = 0.1 + 0.028 * waves.x + 0.018 * waves.y;
+    float foam = (1.0 - smoothstep(hem - 0.025, hem + 0.015, offshore)) * (0.95 - 2.5 * offshore);
+    float fromLine = abs(offshore - hem - 0.13 - 0.02 * waves.z);
+    foam += 0.55 * smoothstep(-0.6, 0.5, waves.z) * (1.0 - smoothstep(0.004, 0.026, fromLine));
+    oColor = mix(vec4(uAccent.rgb, 1.0) * uAccent.a * vColor.a * vColor.a, vec4(vColor.rgb, 1.0), foam);
+})";
+
 constexpr const char* kListVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -175,6 +196,8 @@ const char* MeshFragment(Shading shading)
         return kFloorFragment;
     case Shading::Water:
         return kWaterFragment;
+    case Shading::Surf:
+        return kSurfFragment;
     case Shading::Lit:
     case Shading::Patterned:
         break;
