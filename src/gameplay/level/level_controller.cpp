@@ -66,6 +66,8 @@ void LevelController::Dispose()
     RecycleChildren(*allItemHolder);
     m_IsLoaded = false;
     ChangeState(State::None);
+    // Or, after a quit from the pause popup, the next level's bombs would hang in the air behind the home screen.
+    SetPaused(false);
 }
 
 void LevelController::LoadLevel(int level)

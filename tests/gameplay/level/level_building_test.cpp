@@ -81,6 +81,17 @@ TEST_F(LevelBuilding, DropsNeverOutnumberTheirHosts)
     EXPECT_EQ(Count<SpecialObject>(), 0u);
 }
 
+TEST_F(LevelBuilding, BombsLandBehindTheHomeScreenAfterAQuitFromThePause)
+{
+    Play(Orchard(2, 1));
+    Press("btnPause");
+    Press("btnQuit");
+    Until("ScreenHome");
+    Wait(2.f);
+
+    EXPECT_LT(level().allItemHolder->GetInChildren<BombItem>()->object().position().y, 1.f);
+}
+
 TEST_F(LevelBuilding, UnknownItemIsLeftOut)
 {
     LevelDataSO asset = TwoBerries();

@@ -31,8 +31,8 @@ void DescribeLayout(const VertexArray& array)
 } // namespace
 
 MeshPainter::MeshPainter(TextureCache& textures, FrameStats& stats)
-    : m_Programs{ProgramFor(Shading::Lit), ProgramFor(Shading::Patterned), ProgramFor(Shading::Unlit),
-                 ProgramFor(Shading::Floor), ProgramFor(Shading::Water), ProgramFor(Shading::Surf)},
+    : m_Programs{ProgramFor(Shading::Lit),   ProgramFor(Shading::Patterned), ProgramFor(Shading::Unlit),
+                 ProgramFor(Shading::Floor), ProgramFor(Shading::Water),     ProgramFor(Shading::Surf)},
       m_Textures(textures), m_Stats(stats)
 {}
 
