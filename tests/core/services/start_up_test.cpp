@@ -54,10 +54,11 @@ TEST_F(ServicesStartUp, AFirstRunSetsTheSwitchesThenFetchesThenStartsTheSdks)
     EXPECT_TRUE(HaveSdksStarted());
     EXPECT_THAT(Sent("attribution", "start"), SizeIs(1));
     EXPECT_THAT(Sent("analytics", "event", "remote_load_success"), SizeIs(1));
-    EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
 
     services().BehaviourAwake();
     Wait(61);
+    EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty()) << "a good start leaves the player's terminal empty";
+    EXPECT_EQ(CountOf(Service::INIT_IAP_DONE), 1);
     EXPECT_EQ(CountOf(Service::FIREBASE_LOADED), 1);
     EXPECT_EQ(CountOf(Service::UPDATE_TIME_SERVER), 2);
     EXPECT_NEAR(CountOf(Service::COUNT_ONE_SEC), 60, 1);
@@ -97,6 +98,22 @@ TEST_F(ServicesStartUp, AnInstallKeepsItsIdsAndItsHistory)
         EXPECT_EQ(data.installTime, "2026-01-05");
         EXPECT_EQ(data.updateTime, "2026-01-06");
     }
+}
+
+TEST_F(ServicesStartUp, AStoredRecordMayLackItsMapsAndTakesTheShippedMilestones)
+{
+    Launch();
+    services().DataSecure().SetString("ServiceData", R"({"isNoAds": true, "firstVersion": null,
+        "dictMilestoneInter": null, "dictMilestoneCentRev": {"0.01": 0.034},
+        "ListRevMilestones": [{"step": 9, "value": 9, "eventName": "old"}]})");
+    services().DataSecure().Save();
+    Kill();
+
+    Launch();
+    const ServiceData& data = services().serviceData();
+    EXPECT_TRUE(data.isNoAds);
+    EXPECT_EQ(data.ListRevMilestones.at(0).eventName, "rev_all_ad_1_cent");
+    EXPECT_FLOAT_EQ(data.ListRevMilestones.at(0).value, 0.04f);
 }
 
 TEST_F(ServicesStartUp, WhereConsentIsRequiredOnlyAnalyticsStartsBeforeIt)

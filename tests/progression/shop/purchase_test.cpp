@@ -103,7 +103,8 @@ TEST_P(EveryProductTest, GrantsItsPayoutsOnceAndKeepsThem)
     Buy(GetParam());
     EXPECT_EQ(Owned(), expected);
     EXPECT_EQ(services().GetEventCount(IAPUtilities::AdjustEventDictionary().at(GetParam())), 1);
-    EXPECT_EQ(services().GetEventCount("buy_IAP_package"), 1);
+    for (const char* event : {"buy_IAP_package", "iap_debug_open", "iap_debug_success_1", "iap_debug_success_2"})
+        EXPECT_EQ(services().GetEventCount(event), 1) << event;
     EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
     ExpectAtNextStart(expected);
 }
