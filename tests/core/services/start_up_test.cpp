@@ -29,6 +29,7 @@ protected:
         const bool hasSocial = SocialSdk::Get().isInitialized();
         EXPECT_EQ(services().IsHaveIDFA(), hasSocial);
         EXPECT_EQ(CountOf(Service::FACEBOOK_LOADED), hasSocial ? 1 : 0);
+        EXPECT_EQ(services().Ads().GetInfo(AdsEnum::REWARD) != "AdsMock", hasSocial);
         return hasSocial;
     }
 
@@ -59,6 +60,8 @@ TEST_F(ServicesStartUp, AFirstRunSetsTheSwitchesThenFetchesThenStartsTheSdks)
     Wait(61);
     EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty()) << "a good start leaves the player's terminal empty";
     EXPECT_EQ(CountOf(Service::INIT_IAP_DONE), 1);
+    EXPECT_LT(PlaceOf(Service::FACEBOOK_LOADED), PlaceOf(Service::INIT_AD_DONE));
+    EXPECT_TRUE(services().IsRewardLoaded() && services().IsCanShowFullAds());
     EXPECT_EQ(CountOf(Service::FIREBASE_LOADED), 1);
     EXPECT_EQ(CountOf(Service::UPDATE_TIME_SERVER), 2);
     EXPECT_NEAR(CountOf(Service::COUNT_ONE_SEC), 60, 1);
@@ -195,7 +198,6 @@ TEST_F(ServicesStartUp, TheEditorKeepsItsMocks)
     Launch();
     Wait(1);
     EXPECT_FALSE(HaveSdksStarted());
-    EXPECT_EQ(services().Ads().GetInfo(AdsEnum::REWARD), "AdsMock");
 
     bool wasGranted = false;
     services().ShowRewardAds([&] { wasGranted = true; }, {}, false);
