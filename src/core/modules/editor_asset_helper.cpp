@@ -23,7 +23,7 @@ void SetDirtyAndSave(std::string_view assetName, const Engine::Json& asset)
     if (!Platform::Application::isEditor())
         return;
     std::ofstream file(Platform::Assets::Path(assetName));
-    if (!(file << asset.DumpPretty() << std::endl))
+    if (!(file << asset.DumpPretty() << std::flush))
         throw Platform::Assets::Error(assetName, "the file cannot be written");
 }
 

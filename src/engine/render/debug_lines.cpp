@@ -45,6 +45,11 @@ void Add(const Vec3& from, const Vec3& to, const Color& color, float duration)
     Current().push_back({from, to, color, Time::unscaledTime() + duration});
 }
 
+void Clear()
+{
+    Current().clear();
+}
+
 void Draw(RenderFrame& frame)
 {
     for (const Line& line : Current())

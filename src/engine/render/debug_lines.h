@@ -14,6 +14,7 @@ namespace DebugLines
 
 // Shown for `duration` seconds of real time, and at least in this frame.
 void Add(const Vec3& from, const Vec3& to, const Color& color, float duration = 0.f);
+void Clear();
 
 void Draw(RenderFrame& frame);
 

@@ -73,6 +73,8 @@ Routine GroundChecker::IEBulkCheckGround(int start, int end)
         JumpToLevel(level);
         co_await NextFrame();
         Log::Error("Start checking level {}", level);
+        // At a level a frame, the probes of earlier levels would pile up to millions of lines.
+        DebugLines::Clear();
         CheckGroundForObjects();
         // A level that has not reported by now could not be loaded, and never will.
         if (_currentYieldWait.isKeepWaiting || !invalidObjects.empty())
