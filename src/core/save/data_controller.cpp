@@ -67,7 +67,7 @@ bool DataController::SaveData()
 {
     m_IsNeedSaveData = false;
     // Before the load, the record in the pool is a blank one that would replace the player's progress.
-    if (!m_PlayerSecret || game().isDebugReset)
+    if (!m_PlayerSecret || game().isDebugReset || m_IsMidChange)
         return false;
 
     playerData().SaveLastPlayTime();
@@ -75,6 +75,14 @@ bool DataController::SaveData()
     for (const AutoSave& record : m_DictAutoSave)
         record.write(record.key);
     return services().SaveData();
+}
+
+bool DataController::SaveAsOne(const std::function<void()>& change)
+{
+    const bool wasMidChange = std::exchange(m_IsMidChange, true);
+    const bool isWhole = Log::Guarded(change);
+    m_IsMidChange = wasMidChange;
+    return isWhole && SaveData();
 }
 
 void DataController::SetPlayerData(const std::function<void(PlayerSecret&)>& action)

@@ -21,6 +21,9 @@ public:
 
     // At once, instead of at the end of the frame. Tells whether everything is on disk.
     bool SaveData();
+    // Makes a change of several steps and saves it. A save asked for in between waits, so the disk never has half of
+    // it.
+    bool SaveAsOne(const std::function<void()>& change);
     // Changes the player's record and asks for a save.
     void SetPlayerData(const std::function<void(PlayerSecret&)>& action);
 
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<GameConfig> m_GameConfig = Pool::Share<GameConfig>();
     std::shared_ptr<PlayerSecret> m_PlayerSecret;
     bool m_IsNeedSaveData = false;
+    bool m_IsMidChange = false;
     std::vector<AutoSave> m_DictAutoSave; // In the order of registration.
 };
 

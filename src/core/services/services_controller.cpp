@@ -71,8 +71,8 @@ void ServicesController::InitPurchases()
                                                .paid = report("iap_debug_success_1"),
                                                .confirmed = report("iap_debug_success_2"),
                                                .failed = report("iap_debug_fail")};
-    const auto saveGame = [] { return dataController().SaveData(); };
-    m_Sdks->iap = std::make_unique<InAppPurchaseModule>(*config.IapConfig, DataSecure(), saveGame, reports);
+    const auto saveAsOne = [](const Callback& change) { return dataController().SaveAsOne(change); };
+    m_Sdks->iap = std::make_unique<InAppPurchaseModule>(*config.IapConfig, DataSecure(), saveAsOne, reports);
 }
 
 void ServicesController::BehaviourAwake()

@@ -21,7 +21,9 @@ StoreJournal::StoreJournal()
 {
     if (Application::dataFolder().empty())
         return;
-    m_File.emplace(Application::dataFolder() / "store" / "transactions.txt", std::make_unique<FileOperations>());
+    // The editor has a save of its own, which must not be given what was bought for the device's.
+    const char* name = Application::isEditor() ? "editor_transactions.txt" : "transactions.txt";
+    m_File.emplace(Application::dataFolder() / "store" / name, std::make_unique<FileOperations>());
     m_File->Load([this](const std::string& text) { return Read(text); });
 }
 

@@ -176,6 +176,17 @@ void GiftCodeController::JumpToLevel(int level)
     home.tabHome->CheckStateFeatureButtons();
 }
 
+void GiftCodeController::UseGiftCode(const std::string& giftCode)
+{
+    StartRoutine(IUseGiftCode(giftCode));
+}
+
+Routine GiftCodeController::IUseGiftCode(std::string giftCode)
+{
+    const Platform::HttpCall use = Http::Send(HttpRequest::Get(UseGiftCodeValueUrl(giftCode)));
+    co_await Until([use] { return use.isDone(); });
+}
+
 void GiftCodeController::HttpRequestUseGiftCode(std::string_view giftCode)
 {
     Http::Send(HttpRequest::Get(UseGiftCodeValueUrl(giftCode)));

@@ -37,8 +37,8 @@ public:
     void HttpRequestCheckUseGiftCode(const std::string& giftCode);
     // The check itself: it waits for the reply and acts on it.
     Routine GetValue(std::string giftCode);
-    // Nothing waits for the answer to these.
-    void UseGiftCode(std::string_view giftCode) { HttpRequestUseGiftCode(giftCode); }
+    // The server's answer to these is ignored.
+    void UseGiftCode(const std::string& giftCode);
     void HttpRequestUseGiftCode(std::string_view giftCode);
 
     void ProcessGiftCode(const std::string& giftCode, const std::string& giftCodeData);
@@ -49,6 +49,7 @@ public:
     void BehaviourStart() override;
 
 private:
+    Routine IUseGiftCode(std::string giftCode);
     void OnCheckReply(const std::string& giftCode, const Platform::HttpResponse& reply);
     void GrantGold(std::int64_t gold);
     void JumpToLevel(int level);

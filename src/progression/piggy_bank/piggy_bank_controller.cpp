@@ -72,8 +72,9 @@ void PiggyBankController::ResetProcess()
     PiggyBankSaveData& bank = Bank();
     bank.piggyBankShowFirstTime = false;
     bank.piggyBankCoinTotal = 0;
-    playerData().AddGold(std::exchange(bank.piggyBankCoin, 0));
-    EventDispatcher::RaiseEvent(EventList::PiggyBank::ON_PIGGY_BANK_RESET);
+    // The coins are paid before anyone hears of them: a listener that fails must not make the purchase look undone.
+    Log::Guarded([&] { playerData().AddGold(std::exchange(bank.piggyBankCoin, 0)); });
+    Log::Guarded([] { EventDispatcher::RaiseEvent(EventList::PiggyBank::ON_PIGGY_BANK_RESET); });
 }
 
 bool PiggyBankController::NoteHomeVisit()

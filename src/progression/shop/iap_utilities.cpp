@@ -167,9 +167,10 @@ std::vector<Resource> GetResources(std::string_view id)
 
 void ClaimResourcePack(std::string_view productID, bool isUpdateText)
 {
+    // Each payout is stored before it is announced, so a listener that fails costs neither it nor the next.
     for (const Resource& resource : GetResources(productID))
-        Grant(resource, isUpdateText);
-    Observer::Notify(EventList::GamePlay::UPDATE_HELPER_UI);
+        Log::Guarded([&] { Grant(resource, isUpdateText); });
+    Log::Guarded([] { Observer::Notify(EventList::GamePlay::UPDATE_HELPER_UI); });
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 

@@ -149,8 +149,8 @@ void InAppPurchaseController::ClaimResourcePack(std::string_view productId)
 void InAppPurchaseController::ReceiveNoAds()
 {
     playerData().isNoAds = true;
-    services().ActiveNoAds(true);
-    EventDispatcher::RaiseEvent(EventList::IAP::BUY_NO_ADS_SUCCESSFULLY);
+    Log::Guarded([] { services().ActiveNoAds(true); });
+    Log::Guarded([] { EventDispatcher::RaiseEvent(EventList::IAP::BUY_NO_ADS_SUCCESSFULLY); });
 }
 
 void InAppPurchaseController::HandlePendingPack(std::string_view productId)

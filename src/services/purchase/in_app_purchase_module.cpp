@@ -10,9 +10,9 @@ namespace Vexlo
 using Platform::SdkError;
 using OnAnswer = Listener<const SdkError&>;
 
-InAppPurchaseModule::InAppPurchaseModule(const IapConfig& catalog, IDataService& dataSecure,
-                                         std::function<bool()> saveGame, Reports reports)
-    : m_Catalog(catalog), m_DataSecure(dataSecure), m_SaveGame(std::move(saveGame)), m_Reports(std::move(reports))
+InAppPurchaseModule::InAppPurchaseModule(const IapConfig& catalog, IDataService& dataSecure, SaveAsOne saveAsOne,
+                                         Reports reports)
+    : m_Catalog(catalog), m_DataSecure(dataSecure), m_SaveAsOne(std::move(saveAsOne)), m_Reports(std::move(reports))
 {
     for (const ProductCatalogItem& product : catalog.products)
         m_Products[product.id] = {product.id, product.type == ProductType::Consumable};
@@ -45,23 +45,10 @@ void InAppPurchaseModule::OnConnected(const SdkError& error)
 
 void InAppPurchaseModule::FinishInterrupted()
 {
-    const std::vector<Transaction> unconfirmed = m_Store.Unconfirmed();
-    std::vector<std::string> granted = Ledger();
-    const auto isSettled = [&](const std::string& id) {
-        return !std::ranges::count(unconfirmed, id, &Transaction::id);
-    };
-    if (std::erase_if(granted, isSettled) > 0)
-        m_DataSecure.SetObject(kLedgerKey, granted);
-
-    for (const Transaction& transaction : unconfirmed)
+    for (const Transaction& transaction : m_Store.Unconfirmed())
     {
-        if (std::ranges::count(granted, transaction.id) > 0)
-        {
-            SaveAndConfirm(transaction, {});
-            continue;
-        }
         m_Pending.push_back(transaction.productId);
-        Log::Guarded([&] { Deliver(transaction, true); });
+        Deliver(transaction, true);
         std::erase(m_Pending, transaction.productId);
     }
 }
@@ -110,32 +97,32 @@ void InAppPurchaseModule::Fail(const std::string& productId, const std::string& 
     m_Reports.failed(productId);
 }
 
-// With nobody to take the goods, or when the grant throws, the transaction stays with the store for the next start.
+// With nobody to take the goods, or no save of them, the transaction stays with the store for the next start.
 void InAppPurchaseModule::Deliver(const Transaction& transaction, bool isRestore)
 {
-    if (!m_OnResult)
+    if (!m_OnResult || !m_SaveAsOne([&] { GrantOnce(transaction, isRestore); }))
+        return Log::Warning("The purchase of {} is not saved, and stays open in the store", transaction.productId);
+
+    const auto onConfirmed = [this, productId = transaction.productId, isRestore](const SdkError& error) {
+        if (error)
+            Log::Warning("A purchase could not be confirmed: {}", *error);
+        else if (!isRestore)
+            m_Reports.confirmed(productId);
+    };
+    m_Store.Confirm(transaction.id, OnAnswer(this, onConfirmed));
+}
+
+void InAppPurchaseModule::GrantOnce(const Transaction& transaction, bool isRestore)
+{
+    std::vector<std::string> ledger = m_DataSecure.GetObject(kLedgerKey, std::vector<std::string>());
+    if (std::ranges::count(ledger, transaction.id) > 0)
         return;
     m_OnResult(transaction.productId, true, isRestore);
     Log::Guarded([&] { SafeInvoke(m_Receivers[transaction.productId], isRestore); });
 
-    std::vector<std::string> granted = Ledger();
-    granted.push_back(transaction.id);
-    m_DataSecure.SetObject(kLedgerKey, granted);
-    SaveAndConfirm(transaction, isRestore ? Callback() : std::bind_front(m_Reports.confirmed, transaction.productId));
-}
-
-void InAppPurchaseModule::SaveAndConfirm(const Transaction& transaction, Callback onConfirmed)
-{
-    if (!m_SaveGame())
-        return Log::Warning("The purchase of {} is not saved, and stays open in the store", transaction.productId);
-    m_Store.Confirm(transaction.id, OnAnswer(this, [onConfirmed](const SdkError& error) {
-                        error ? Log::Warning("A purchase could not be confirmed: {}", *error) : SafeInvoke(onConfirmed);
-                    }));
-}
-
-std::vector<std::string> InAppPurchaseModule::Ledger() const
-{
-    return m_DataSecure.GetObject(kLedgerKey, std::vector<std::string>());
+    // Last, since the store may be flushed at any time, and the entry must not reach the disk before the goods.
+    ledger.push_back(transaction.id);
+    m_DataSecure.SetObject(kLedgerKey, ledger);
 }
 
 bool InAppPurchaseModule::IsProductPurchased(const std::string& productID) const

@@ -16,7 +16,7 @@ struct IapConfig;
 //
 // A paid transaction is granted, entered in a ledger, saved and only then confirmed. The ledger reaches the disk in
 // the same write as the goods, so of a transaction that the store still holds at the next start it tells whether the
-// goods are there already or have to be handed over again.
+// goods are there already or have to be handed over again. No entry is ever dropped: a store may forget a confirmation.
 class InAppPurchaseModule final : public IInAppPurchaseService, public Trackable
 {
 public:
@@ -32,9 +32,10 @@ public:
         Report failed;
     };
 
-    // `saveGame` writes the player's records and flushes the store, and tells whether all of it is on disk.
-    InAppPurchaseModule(const IapConfig& catalog, IDataService& dataSecure, std::function<bool()> saveGame,
-                        Reports reports);
+    // Makes the change, writes the player's records with it in one flush, and tells whether all of it is on disk.
+    using SaveAsOne = std::function<bool(const Callback& change)>;
+
+    InAppPurchaseModule(const IapConfig& catalog, IDataService& dataSecure, SaveAsOne saveAsOne, Reports reports);
 
     void ConnectInit(Callback initializedCallback) override;
     bool IsInitialized() const override { return m_IsInitialized; }
@@ -64,12 +65,11 @@ private:
     void FinishInterrupted();
     void Fail(const std::string& productId, const std::string& reason);
     void Deliver(const Transaction& transaction, bool isRestore);
-    void SaveAndConfirm(const Transaction& transaction, Callback onConfirmed);
-    std::vector<std::string> Ledger() const;
+    void GrantOnce(const Transaction& transaction, bool isRestore);
 
     const IapConfig& m_Catalog;
     IDataService& m_DataSecure;
-    std::function<bool()> m_SaveGame;
+    SaveAsOne m_SaveAsOne;
     Reports m_Reports;
     Platform::StoreSdk& m_Store = Platform::StoreSdk::Get();
 

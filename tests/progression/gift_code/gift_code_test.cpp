@@ -76,9 +76,10 @@ TEST_F(GiftCodeTest, CoinsAreGrantedAndTheCodeIsSentEncodedBothTimes)
     EXPECT_THAT(Sight::Screens(), testing::UnorderedElementsAre("ScreenHome", "PopUpHomeSettings"));
 
     Reopen();
-    Redeem(R"({"gold": 4294967297})");
+    Redeem(R"({"gold": 4294967297, "level": 2147483647})");
     Kill();
     Start();
+    Until("ScreenHome");
     EXPECT_EQ(playerData().Gold(), std::numeric_limits<int>::max());
 }
 

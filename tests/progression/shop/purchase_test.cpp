@@ -5,6 +5,7 @@
 #include "core/save/data_controller.h"
 #include "core/services/service_data.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "progression/piggy_bank/piggy_bank_config.h"
 #include "progression/shop/iap_utilities.h"
 
@@ -54,6 +55,20 @@ Goods After(std::string_view productId, Goods goods)
         goods["gold"] += std::exchange(goods["banked"], 0);
     return goods;
 }
+
+// Hears all that is announced in the course of a grant.
+struct GrantWitness : Trackable
+{
+    explicit GrantWitness(const std::function<void()>& onHeard)
+    {
+        using namespace EventList::GamePlay;
+        for (std::string_view topic : {GOLD_CHANGE, LIVES_TO_PLAY_CHANGE, UPDATE_HELPER_UI, IAP_PURCHASE_SUCCESS})
+            Observer::AddObserver(this, topic, [onHeard] { onHeard(); });
+        for (auto event : {EventList::IAP::BUY_NO_ADS_SUCCESSFULLY, EventList::PiggyBank::ON_PIGGY_BANK_RESET})
+            EventDispatcher::RegisterListener(this, event, [onHeard] { onHeard(); });
+        services().onPushEvent.Add(this, [onHeard] { onHeard(); });
+    }
+};
 
 class PurchaseTest : public ShopTest
 {
@@ -128,19 +143,12 @@ TEST_P(InterruptedPurchaseTest, LeavesTheGoodsExactlyOnceWhereverTheGameDies)
         fs::copy(options.dataFolder, remains.back(), fs::copy_options::recursive);
     };
     {
-        // The hub flushes the store for reasons of its own, at any time.
-        struct : Trackable
-        {
-        } witness;
-        const auto flushAndCopy = [&] {
+        // Whoever hears of the purchase may save, or flush the store, for reasons of their own.
+        const GrantWitness witness([&] {
+            dataController().SaveData();
             services().SaveData();
             copy();
-        };
-        services().onPushEvent.Add(&witness, flushAndCopy);
-        Observer::AddObserver(&witness, EventList::GamePlay::GOLD_CHANGE, flushAndCopy);
-        Observer::AddObserver(&witness, EventList::GamePlay::IAP_PURCHASE_SUCCESS, flushAndCopy);
-        EventDispatcher::RegisterListener(&witness, EventList::IAP::BUY_NO_ADS_SUCCESSFULLY, flushAndCopy);
-
+        });
         copy();
         ASSERT_NE(Owned(), expected);
         WaitUntil([&] { return Owned() == expected; }, "the goods");
@@ -159,6 +167,23 @@ TEST_P(InterruptedPurchaseTest, LeavesTheGoodsExactlyOnceWhereverTheGameDies)
     Kill();
 }
 
+TEST_P(InterruptedPurchaseTest, LeavesTheGoodsExactlyOnceWhenEveryListenerFails)
+{
+    OpenOfferOf(GetParam());
+    const Goods expected = After(GetParam(), Owned());
+    Order(GetParam());
+    {
+        const GrantWitness witness([] { throw std::runtime_error("A broken counter"); });
+        Tap("btnStoreBuy");
+        Wait(0.1f);
+    }
+    EXPECT_THAT(TakeLog(Log::Level::Exception), Not(IsEmpty()));
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    Quit();
+    ExpectAtNextStart(expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, InterruptedPurchaseTest,
                          testing::Values(GOLD_1, STARTER_PACK, NO_ADS, NO_ADS_BUNDLE, PIGGY_BANK), NameOf);
 
@@ -172,6 +197,54 @@ TEST_F(PurchaseTest, IsNotConfirmedWhileTheSaveFails)
     Buy(GOLD_2);
     EXPECT_EQ(Store().Unconfirmed().size(), 1u);
     fs::remove_all(obstacle.parent_path());
+    ExpectAtNextStart(expected);
+}
+
+TEST_F(PurchaseTest, IsNotGrantedAgainWhileTheStoreCannotWriteItsBooks)
+{
+    OpenOfferOf(GOLD_1);
+    const Goods expected = After(GOLD_1, Owned());
+    const fs::path obstacle = options.dataFolder / "store" / "transactions.txt.tmp" / "obstacle";
+    Store().pay.delay = 0.1;
+    Order(GOLD_1);
+    Tap("btnStoreBuy");
+    fs::create_directories(obstacle);
+    ExpectNotice("successNotice");
+
+    Order(GOLD_1);
+    Tap("btnStoreBuy");
+    ExpectNotice("failureNotice");
+    Restart();
+    Wait(1.f);
+    EXPECT_EQ(Store().Unconfirmed().size(), 1u);
+    fs::remove_all(obstacle.parent_path());
+    ExpectAtNextStart(expected);
+}
+
+TEST_F(PurchaseTest, IsNotGrantedAgainWhenTheStoreFallsBackOnOlderBooks)
+{
+    OpenOfferOf(GOLD_1);
+    const Goods expected = After(GOLD_1, Owned());
+    Buy(GOLD_1);
+    ExpectAtNextStart(expected);
+    Quit();
+    Platform::WritePrivateFile(options.dataFolder / "store" / "transactions.txt", "damaged");
+    ExpectAtNextStart(expected);
+}
+
+TEST_F(PurchaseTest, ARunInTheEditorDoesNotTakeTheDevicesInterruptedPurchase)
+{
+    OpenOfferOf(GOLD_1);
+    const Goods expected = After(GOLD_1, Owned());
+    Store().pay.outcome = Outcome::StaySilent;
+    Order(GOLD_1);
+    Tap("btnStoreBuy");
+    Kill();
+
+    options.profile = Platform::Profile::Editor;
+    Start();
+    Wait(1.f);
+    options.profile = Platform::Profile::Phone;
     ExpectAtNextStart(expected);
 }
 
