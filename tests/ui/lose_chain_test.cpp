@@ -2,11 +2,14 @@
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
 #include "core/screens/ui_group.h"
+#include "core/services/services_controller.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/popups/group_level_failed.h"
 #include "support/fixtures/screens_test.h"
+#include "support/harness/interruptions.h"
 #include "ui/in_game/screen_in_game.h"
 #include "ui/results/screen_level_lose.h"
 
@@ -159,6 +162,32 @@ TEST_F(LoseChainTest, OnlyTheFirstWayOutIsTaken)
     failed.OnClose();
     Settle();
     EXPECT_TRUE(IsPlaying());
+}
+
+TEST_F(LoseChainTest, SecondTapsDoNothingWhileAnInterstitialIsPending)
+{
+    StartInLevel(7);
+    game().timeDelayFullAds = 0.f;
+    const GroupLevelFailed& failed = *ui().ScreenLevelLose().groupLevelFailed;
+    for (const bool retries : {true, false})
+    {
+        WaitUntil([] { return services().IsCanShowFullAds(); }, "an interstitial");
+        Lose(TimeUp);
+        GiveUp();
+        // Not by the finger, whose taps are frames apart: these all come before the ad covers the buttons.
+        (retries ? failed.btnRetry : failed.btnClose)->onClick();
+        ASSERT_FALSE(Sight::IsShown("InterstitialAd"));
+        failed.btnRetry->onClick();
+        failed.btnClose->onClick();
+        Until("InterstitialAd");
+        Wait(1.f);
+        EXPECT_TRUE(Sight::IsShown("GroupLevelFailed"));
+
+        SitOutAd(*this);
+        Settle();
+        EXPECT_THAT(Sight::Screens(), ElementsAre(retries ? "ScreenInGame" : "ScreenHome"));
+    }
+    EXPECT_EQ(services().GetEventCount("play_level_7"), 2);
 }
 
 TEST_F(LoseChainTest, ARetryWithoutLivesOffersARefillUnlessLifeIsInfinite)

@@ -11,7 +11,7 @@ namespace Engine
 namespace AudioDevice
 {
 
-// Stays open for this run. Logs a warning when there is no device.
+// Stays open for this run. Logs an error when there is no device.
 void Open();
 bool isOpen();
 

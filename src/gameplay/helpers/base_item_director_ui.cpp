@@ -102,7 +102,9 @@ void BaseItemDirectorUI::PointFromSide()
 
 void BaseItemDirectorUI::SnapToSide(float side)
 {
-    const float reach = (parentRectTransform->size().x - rectTransform->sizeDelta().x) / 2.f - kSideMargin;
+    // Read afresh, as the window may be resized while the compass runs.
+    m_ScreenWidth = parentRectTransform->size().x;
+    const float reach = (m_ScreenWidth - rectTransform->sizeDelta().x) / 2.f - kSideMargin;
     rectTransform->SetAnchoredPosition({side * reach, rectTransform->anchoredPosition().y});
 }
 

@@ -52,6 +52,7 @@ private:
     Ref<BaseItem> m_BaseItem;
     Ref<SceneObject> m_HoleTransform;
     State m_CurrentState = State::None;
+    float m_ScreenWidth = 0.f; // Canvas units.
 };
 
 Template ItemDirectorTemplate();

@@ -32,6 +32,7 @@ private:
     std::vector<Ref<BaseItemDirectorUI>> m_ListDirectorUI;
     float m_CoolDownTime = 0.f;
     bool m_IsPausing = false;
+    std::string m_CurrentID; // Not used.
 };
 
 CompassDirectorControllerUI& BuildCompassDirector(SceneObject& parent);

@@ -1,5 +1,6 @@
 #include "gameplay/hud/xp_vfx.h"
 
+#include "engine/loop/time.h"
 #include "engine/scene/object_pool.h"
 #include "engine/tween/tween.h"
 #include "platform/random.h"
@@ -14,6 +15,8 @@ namespace
 const Vec2 kScatter{50.f, 20.f};
 constexpr float kLeastRise = 150.f;
 constexpr float kMostRise = 250.f;
+// Seconds. Under a stream of items this is the time between two texts: shorter hides more of the hole.
+constexpr float kGatherTime = 0.22f;
 
 } // namespace
 
@@ -27,7 +30,8 @@ void XpVFX::Reset()
 void XpVFX::Show(int xp)
 {
     using Platform::Random::Range;
-    textUI->SetText(fmt::format("+{}", xp));
+    SetXp(xp);
+    m_ShowTime = Time::time();
     SetActive(true);
     object().SetLocalScale(1.f);
 
@@ -38,6 +42,20 @@ void XpVFX::Show(int xp)
         .Append(Tween::AnchoredMove(*rectTransform, end, time).SetEase(easePosition))
         .Join(Tween::Tint(*textUI, targetColor, time).SetEase(easeColor))
         .AppendCallback([this] { ObjectPool::Recycle(object()); });
+}
+
+bool XpVFX::TryAdd(int xp)
+{
+    if (Time::time() - m_ShowTime > kGatherTime)
+        return false;
+    SetXp(m_Xp + xp);
+    return true;
+}
+
+void XpVFX::SetXp(int xp)
+{
+    m_Xp = xp;
+    textUI->SetText(fmt::format("+{}", xp));
 }
 
 Template XpVFXTemplate()

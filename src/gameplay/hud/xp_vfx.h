@@ -25,8 +25,16 @@ public:
     void SetAnchorPosition(float x, float y) { rectTransform->SetAnchoredPosition({x, y}); }
     // Starts near where it was put.
     void Show(int xp);
+    // Counts another item into the text, if that has only just set off.
+    bool TryAdd(int xp);
 
     std::string TweenID() const { return fmt::format("{}_fly", object().instanceId()); }
+
+private:
+    void SetXp(int xp);
+
+    int m_Xp = 0;
+    double m_ShowTime = 0.0;
 };
 
 Template XpVFXTemplate();

@@ -29,6 +29,7 @@ public:
     void Show() override;
     void RefreshUI(ScreenHomeTab tab);
     void RefreshTab();
+    void Init() {}
 
 private:
     void OnShow();

@@ -28,6 +28,8 @@ namespace
 
 // With this many seconds left, or fewer, the screen's edge glows red.
 constexpr float kLowTime = 10.f;
+// With this many experience texts in the air, further items share one: a heap would bury the hole under its own.
+constexpr int kXpCrowd = 3;
 
 } // namespace
 
@@ -82,11 +84,14 @@ void ScreenInGame::SpawnXpVFX(int xp, const Vec3& position)
 {
     if (xp == 0 || gamePlay().GetCurrentLevelType() == LevelType::Coin)
         return;
+    if (xpHolder->object().childCount() >= kXpCrowd && m_NewestXpVFX && m_NewestXpVFX->TryAdd(xp))
+        return;
     XpVFX& vfx = ObjectPool::Spawn(config().prefabConfig->xpVFX, &xpHolder->object()).Require<XpVFX>();
     const Vec2 place = GetLocalAnchorPos(position);
     vfx.Reset();
     vfx.SetAnchorPosition(place.x, place.y);
     vfx.Show(xp);
+    m_NewestXpVFX = vfx;
 }
 
 Vec2 ScreenInGame::GetLocalAnchorPos(const Vec3& position) const

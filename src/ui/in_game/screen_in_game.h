@@ -13,6 +13,7 @@ class GroupHelperUI;
 class GroupLevelObjectives;
 class GroupScreenInGameMark;
 class TutorialStartGame;
+class XpVFX;
 struct CollectItemData;
 struct LevelData;
 
@@ -60,6 +61,8 @@ private:
     void OnPauseClick();
     void OnCollectSpecialItem(const CollectItemData& item);
     void OnHelperChanged(HelperId id, bool isRunning);
+
+    Ref<XpVFX> m_NewestXpVFX;
 };
 
 ScreenInGame& BuildScreenInGame(SceneObject& parent);

@@ -7,10 +7,13 @@ namespace Vexlo
 {
 
 // Turns the result of a level into the win or the lose screen.
-class UIController final : public Controller, public IEventListener
+class UIController final : public Controller, public IEventAwake, public IEventStart, public IEventListener
 {
 public:
     void OnTutorialStartGame(SceneObject& hole);
+
+    void BehaviourAwake() override {}
+    void BehaviourStart() override {}
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
 private:

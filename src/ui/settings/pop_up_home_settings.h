@@ -18,7 +18,7 @@ class PopUpHomeSettings final : public BasePopup
 public:
     Ref<Button> btnPolicy;
     Ref<Button> btnFeedback;
-    Ref<Toggle> btnVibrationCheat;
+    Ref<Toggle> btnVibrationCheat; // Not used.
     Ref<Button> btnGiftCode;
     Ref<SceneObject> soundAndVibrationHolder;
     Ref<SceneObject> btnMusics;
@@ -34,6 +34,8 @@ private:
     void OpenPolicy();
     void SendFeedback();
     void OpenGiftCode();
+
+    [[maybe_unused]] int _countTapVibration = 0;
 };
 
 PopUpHomeSettings& BuildPopUpHomeSettings(SceneObject& parent);

@@ -104,6 +104,21 @@ TEST_F(Hud, ExperienceRisesFromWhereTheItemFell)
     EXPECT_FALSE(text);
 }
 
+TEST_F(Hud, AHeapSharesAFewExperienceTextsThatAddUp)
+{
+    int shown = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        ui().ScreenInGame().SpawnXpVFX(2, HolePosition());
+        Frame();
+    }
+    const std::vector<std::string> texts = Sight::Texts("xpHolder");
+    for (const std::string& text : texts)
+        shown += std::stoi(text);
+    EXPECT_EQ(shown, 60);
+    EXPECT_LE(texts.size(), 5u);
+}
+
 TEST_F(Hud, TheEdgeGlowsForTheLastTenSeconds)
 {
     timer().StartTimer();
