@@ -6,6 +6,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/window/window.h"
 #include "engine/window/window_loop.h"
+#include "platform/log_hold.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,11 +24,14 @@ void StartOrFail(Window& window)
         if (level == Log::Level::Exception)
             failure = failure.value_or(std::string(message));
     });
+    Log::Hold hold;
+    AudioDevice::Open();
     StartGame();
     Loop::RunFrame(0.f);
     window.Present();
     if (failure)
         throw std::runtime_error(*failure);
+    hold.Release();
 }
 
 // Ends the run while the window, whose textures the scene holds, is still open.
@@ -49,7 +53,6 @@ void Play(const LaunchFlags& flags)
     Window window(Platform::Application::productName(), flags.size);
     const RunGuard guard;
     window.SetIcon(Sprite::Load("title/app_icon").Rasterise({128, 128}));
-    AudioDevice::Open();
     StartOrFail(window);
     RunInWindow(window);
 }

@@ -1,8 +1,12 @@
 #include "platform/log.h"
 
+#include "platform/log_hold.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Platform::Log
@@ -17,6 +21,7 @@ struct Sink
     std::atomic<Level> printFilter = Level::Info;
     std::recursive_mutex mutex;
     std::vector<const Listener*> listeners;
+    std::optional<std::string> held;
 };
 
 Sink& sink()
@@ -26,6 +31,14 @@ Sink& sink()
 }
 
 constexpr std::string_view kLevelNames[] = {"info", "warning", "error", "exception"};
+
+void Print(const std::string& lines)
+{
+    if (sink().held)
+        *sink().held += lines;
+    else
+        std::fputs(lines.c_str(), stderr);
+}
 
 } // namespace
 
@@ -39,6 +52,24 @@ Subscription::~Subscription()
 {
     const std::scoped_lock lock(sink().mutex);
     std::erase(sink().listeners, &m_Listener);
+}
+
+Hold::Hold()
+{
+    const std::scoped_lock lock(sink().mutex);
+    sink().held.emplace();
+}
+
+Hold::~Hold()
+{
+    const std::scoped_lock lock(sink().mutex);
+    sink().held.reset();
+}
+
+void Hold::Release()
+{
+    const std::scoped_lock lock(sink().mutex);
+    Print(std::exchange(sink().held, std::nullopt).value_or(""));
 }
 
 void SetFilter(Level lowest)
@@ -63,7 +94,7 @@ void Write(Level level, std::string_view message)
 
     const std::scoped_lock lock(sink().mutex);
     if (level >= sink().printFilter)
-        std::fputs(fmt::format("[{}] {}\n", kLevelNames[static_cast<int>(level)], message).c_str(), stderr);
+        Print(fmt::format("[{}] {}\n", kLevelNames[static_cast<int>(level)], message));
     for (size_t i = 0; i < sink().listeners.size(); ++i)
         (*sink().listeners[i])(level, message);
 }

@@ -23,7 +23,8 @@ protected:
     {
         const std::filesystem::path file = folder.path() / "script";
         std::ofstream(file) << script;
-        return Process({BuildFolder() / "bin/tarnlow-drive", "--data-dir", folder.path() / "data", "--size", "270x480", file});
+        return Process(
+            {BuildFolder() / "bin/tarnlow-drive", "--data-dir", folder.path() / "data", "--size", "270x480", file});
     }
 
     // What a script that must succeed has printed.

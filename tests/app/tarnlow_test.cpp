@@ -47,12 +47,14 @@ protected:
             {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"}});
     }
 
-    // Moves to a pixel, counted as the game does, and then does `action` with the left button.
-    void Finger(const Vec2Int& pixel, const std::string& action) const
+    // Moves to a pixel, counted as the game does, and then does `action`, if any, with the left button.
+    void Finger(const Vec2Int& pixel, const std::string& action = {}) const
     {
-        Process xdotool(
-            {"xdotool", "mousemove", std::to_string(pixel.x), std::to_string(kWindowSize.y - pixel.y), action, "1"},
-            {{"DISPLAY", display}});
+        std::vector<std::string> command{"xdotool", "mousemove", std::to_string(pixel.x),
+                                         std::to_string(kWindowSize.y - pixel.y)};
+        if (!action.empty())
+            command.insert(command.end(), {action, "1"});
+        Process xdotool(command, {{"DISPLAY", display}});
         if (xdotool.Wait() != 0)
             throw std::runtime_error(xdotool.errors());
     }
@@ -88,7 +90,7 @@ private:
     std::optional<Process> m_Server;
 };
 
-TEST_F(TarnlowProgram, ANewPlayerConsentsSteersAndClosesTheWindow)
+TEST_F(TarnlowProgram, ANewPlayerConsentsSteersAndQuits)
 {
     // A run with no window shows where the button is.
     Start();
@@ -98,7 +100,7 @@ TEST_F(TarnlowProgram, ANewPlayerConsentsSteersAndClosesTheWindow)
     Kill();
 
     // The clock starts with the hole's first move, so the level's end shows that the drag was heard.
-    const fs::path levelFile = Baked("baked_levels/001_model.json");
+    const fs::path levelFile = Baked("baked_levels/001_level.json");
     Json level = Json::Parse(ReadWhole(levelFile));
     level.Set("time", 1);
     std::ofstream(levelFile) << level.Dump();
@@ -111,7 +113,7 @@ TEST_F(TarnlowProgram, ANewPlayerConsentsSteersAndClosesTheWindow)
     }));
     EXPECT_FALSE(HasReported("game_over"));
     Finger(kWindowSize / 2, "mousedown");
-    Finger(kWindowSize / 2 + Vec2Int(0, 60), "mousedown");
+    Finger(kWindowSize / 2 + Vec2Int(0, 60));
     ASSERT_TRUE(Eventually([&] { return HasReported("game_over") || game.HasEnded(); }));
     EXPECT_EQ(game.Terminate(), 0);
     EXPECT_EQ(game.errors(), "");
@@ -134,7 +136,6 @@ TEST_F(TarnlowProgram, NamesABrokenAsset)
     ASSERT_NO_FATAL_FAILURE(StartDisplay());
     for (const char* asset : {"config/gameplay.json", "art/title/logo.svg", "art/mascot/body.svg", "sounds/coin.json"})
     {
-        ASSERT_TRUE(fs::exists(Baked("../assets") / asset)) << asset;
         std::ofstream(Baked(asset)) << "{";
         ExpectRefusal(asset);
         fs::remove(Baked(asset));

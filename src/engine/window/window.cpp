@@ -83,6 +83,9 @@ Window::Video::Video(bool isSeen)
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!IsDisplayNamed())
         throw std::runtime_error(kNoDisplay);
+    // Else SDL goes on from an X display that does not answer to Wayland, whose library complains aloud.
+    if (!SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail(kNoDisplay);
 }
