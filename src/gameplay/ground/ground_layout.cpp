@@ -117,7 +117,9 @@ void BuildStraightEdge(SceneObject& tile, const IslandModels& models, const Tile
 {
     AddFloor(tile, models, shapes);
     AddCollider(tile.CreateChild("wall"), shapes.straightWall, "Wall");
-    tile.Add<ShoreProps>().models = models.props;
+    auto& props = tile.Add<ShoreProps>();
+    props.models = models.props;
+    props.surf = models.propSurf;
 
     // Its z runs along the tile, and its x out to sea in world units.
     SceneObject& edge = tile.CreateChild("edge");

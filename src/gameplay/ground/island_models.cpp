@@ -62,6 +62,17 @@ Section ShoreSection()
     return {{kShoreline, kHeight, kWhite}, {kShoreline + kShallowsWidth, kHeight, kWhite.WithAlpha(0.f)}};
 }
 
+// Thinner in the middle, so that water shows through a float.
+MeshData PropSurf()
+{
+    constexpr float kFoot = 0.56f;
+    constexpr float kReach = 1.7f;
+    const Section section{{0.f, 2.f * kLift, kWhite.WithAlpha(0.45f)},
+                          {kFoot, 2.f * kLift, kWhite},
+                          {kReach, 2.f * kLift, kWhite.WithAlpha(0.f)}};
+    return Sweep(section, ArcPath(Vec3{0.f}, 0.f, 0.f, 360.f, 20));
+}
+
 // Along the cell's -z side, round the corner, and along its -x side.
 Path CornerPath()
 {
@@ -161,6 +172,7 @@ IslandModels::IslandModels(const GroundTheme& theme)
     block = MakeModel(BuildShape(BoxShape{.rounding = kBlockRounding}, kWhite, kMeshTolerance), kerb);
     plate = MakeModel(Slab(2.f * kSeaLevel, -kLift, theme.cliff), Material::Create({.stage = DrawStage::Floor}));
     post = MakeModel(Post(theme.post), solid);
+    propSurf = MakeModel(PropSurf(), surf);
     for (const MeshRecipe& recipe : theme.props)
         props.push_back(MakeModel(recipe.Build(MeshDetail::Medium), solid));
 }

@@ -33,6 +33,7 @@ struct IslandModels
     Edge corner;
     Model post;
     std::vector<Model> props;
+    Model propSurf; // round the foot of any of them
 
     MaterialPtr water;
 };

@@ -42,7 +42,8 @@ void ShoreProps::DrawIn(const Vec3& seaCell, RenderFrame& frame) const
     const Model& model = models[static_cast<size_t>(draw.y * models.size())];
     const Quat turn = AngleAxis(360.f * draw.z, kUp);
     const Vec3 place = glm::round(seaCell) + kUp * kSeaLevel + turn * kForward * (draw.w * kScatter);
-    frame.AddMesh(model.mesh, model.material, Compose(place, turn, Vec3{1.f}), kWhite);
+    for (const Model* part : {&model, &surf})
+        frame.AddMesh(part->mesh, part->material, Compose(place, turn, Vec3{1.f}), kWhite);
 }
 
 } // namespace Vexlo

@@ -13,6 +13,7 @@ class ShoreProps : public Drawable
 {
 public:
     std::vector<Model> models;
+    Model surf;
 
     void Draw(RenderFrame& frame) override;
 
