@@ -59,6 +59,8 @@ protected:
         Until(ad);
         const float before = SecondsLeft();
         Drag({80, 80}, 1.f);
+        Pause();
+        Resume();
         Wait(20.f);
         EXPECT_EQ(SecondsLeft(), before);
         EXPECT_THAT(Sight::Controls(), ElementsAre(Sight::FindControl("btnCloseAd")));
@@ -76,7 +78,7 @@ TEST_F(AdsJourney, InterstitialsBeginAfterLevelSixAndKeepTheirInterval)
     Tap("btnRetry");
     EXPECT_FALSE(Sdk().fullScreenAd());
 
-    EXPECT_TRUE(WinMeetsAnAd(7));
+    EXPECT_TRUE(WinMeetsAnAd(6)) << "the win has made it level 7";
     Wait(game().timeDelayFullAds - 30.f);
     EXPECT_FALSE(WinMeetsAnAd(7));
     Wait(30.f);
@@ -141,6 +143,35 @@ TEST_F(AdsJourney, ARewardIsGrantedOnceAndOnlyForAWholeAd)
     EXPECT_TRUE(IsPlaying());
     EXPECT_NEAR(SecondsLeft(), game().remoteConfigGameData.reviveConfig.timeTimeUpRevive, 1.f);
     EXPECT_EQ(services().GetEventCount("show_reward_ad"), 1);
+}
+
+TEST_F(AdsJourney, AWatchedAdPaysOnceWhateverWentBeforeAndSurvivesAKill)
+{
+    StartAtHome();
+    AwaitAds();
+    playerData().SetLivesToPlay(0);
+    playerData().nextClaimedFreeLifeTime = options.now.AddHours(1).ticks();
+    Press("btnPlay");
+    Settle();
+
+    // An ad that is closed early leaves its caller waiting.
+    Tap("btnWatchAds");
+    Press("btnCloseAd");
+    AwaitAds();
+    Press("btnWatchAds");
+    Until("RewardedAd");
+    Platform::Device::SetOnline(false);
+    Pause();
+    Resume();
+    SitOutAd(*this);
+    Sdk().CloseFullScreenAd();
+    Settle();
+    const int reward = game().remoteConfigGameData.lifeFromReward;
+    EXPECT_EQ(Lives(), reward);
+
+    Kill();
+    Start();
+    EXPECT_EQ(Lives(), reward);
 }
 
 TEST_F(AdsJourney, QuittingALevelLeavesItStillUnderTheAd)
@@ -212,10 +243,27 @@ TEST_P(BannerJourney, CoversNoControl)
     Tap("GroupLoseReasonConfirm/btnClose");
     ExpectNoControlUnderTheBanner("failed");
 
-    StartLevel(*this, 12);
+    // Late enough for the boosters and the piggy bank.
+    playerData().helperData->SetHelperValue(HelperId::Magnet, 0);
+    playerData().helperData->SetCompleteTutorial(HelperId::Magnet);
+    StartLevel(*this, 21);
+    Drag({0, 40}, 0.2f);
+    Press("magnetHelper");
+    ExpectNoControlUnderTheBanner("buying a helper");
+    Tap("PopupHelper/btnClose");
+    Settle();
+    Lose(LoseReason::Boom);
+    ExpectNoControlUnderTheBanner("bombed");
+    GiveUp();
+    ExpectNoControlUnderTheBanner("failed, with boosters");
+
+    StartLevel(*this, 21);
+    Cheat("Add Gold Piggy", {"9600"});
     Cheat("Set LEVEL_WIN");
     Until("ScreenLevelWin/btnNext");
     ExpectNoControlUnderTheBanner("won");
+    Tap("piggyBankButton");
+    ExpectNoControlUnderTheBanner("at the piggy bank");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, BannerJourney, Values(Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(768, 1024)));

@@ -193,6 +193,8 @@ void ServicesController::ShowRewardAds(Callback close, Callback skip, bool isRes
 
 void ServicesController::OnRewardAdEarned(bool isResetInterCD)
 {
+    // The save comes at the end of the frame, and so takes in whatever the caller grants.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
     if (isResetInterCD)
         ResetTimeShowFullAds();
     PushEvent(kShowRewardAdEvent);
