@@ -1,12 +1,13 @@
 #include "core/config/game_config.h"
-#include "core/player/game_play_data.h"
 #include "core/player/player_secret.h"
-#include "core/screens/ui_group.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
 #include "progression/booster/booster_config.h"
+#include "progression/daily_reward/daily_reward_config.h"
 #include "progression/daily_reward/daily_reward_save_data.h"
 #include "progression/level_chest/level_progress_data.h"
+#include "progression/piggy_bank/piggy_bank_config.h"
+#include "progression/pouch/magic_pouch_config.h"
 #include "progression/pouch/magic_pouch_controller.h"
 #include "progression/rewards/chest_tiers.h"
 #include "progression/star_chest/star_progress_data.h"
@@ -15,6 +16,7 @@
 #include "support/fixtures/game_test.h"
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/interruptions.h"
+#include "ui/lives/pop_up_refill_lives.h"
 
 #include <set>
 
@@ -80,6 +82,18 @@ protected:
             due[card.reward.rewardType] += card.isClaimed ? card.reward.amount : 0;
     }
 
+    void WinAndLeave()
+    {
+        ASSERT_TRUE(Autoplay(*this));
+        Until("ScreenLevelWin/btnNext");
+        for (const std::string& coins : Sight::Texts("ScreenLevelWin/txtCoin"))
+            due[RewardTypes::Gold] += std::stoi(coins);
+        Tap("ScreenLevelWin/btnNext");
+        Wait(0.5f);
+        SitOutAd(*this);
+        WaitUntil([] { return !Sight::IsShown("ScreenLevelWin"); }, "the way out of the win screen");
+    }
+
     void AddTier(const RewardProgressModel& tier)
     {
         for (const RewardModel& reward : tier.rewardModels)
@@ -124,12 +138,7 @@ TEST_F(ProgressionJourney, ThreeDaysOfPlayMeetEveryFeatureAndTheStocksAddUp)
                 OpenDailyCard();
             Press("TabHome/btnPlay");
         }
-        ASSERT_TRUE(Autoplay(*this));
-        due[RewardTypes::Gold] += gamePlayData()->GetAchievementItemCount(LevelAchievementData::ID_COIN);
-        Press("ScreenLevelWin/btnNext");
-        Wait(0.5f);
-        SitOutAd(*this);
-        WaitUntil([] { return !Sight::IsShown("ScreenLevelWin"); }, "the way out of the win screen");
+        ASSERT_NO_FATAL_FAILURE(WinAndLeave());
     }
     ASSERT_NO_FATAL_FAILURE(ClearHome());
     Restart();
@@ -139,7 +148,33 @@ TEST_F(ProgressionJourney, ThreeDaysOfPlayMeetEveryFeatureAndTheStocksAddUp)
         EXPECT_EQ(good.Owned(), due[good.onCards]) << static_cast<int>(good.onCards);
     EXPECT_THAT(met, testing::IsSupersetOf({"PopupClaimRewards", "PopupRewardTreasureHunt", "PopupPiggyBank"}));
     EXPECT_TRUE(playerData().showMagicPouchTutorial);
-    EXPECT_GE(magicPouchController().WinStreakData().countLevelWin, 9);
+    EXPECT_EQ(magicPouchController().WinStreakData().countLevelWin, 6); // From 18 on, without the coin level.
+
+    // Without paying, ten levels earn a revive or a refill, but not both.
+    const int revive = config().gamePlayConfig->baseNumberCoinForRevive;
+    EXPECT_THAT(playerData().Gold() * 10 / 24,
+                testing::AllOf(testing::Ge(revive), testing::Lt(revive + PopUpRefillLives::kRefillPrice)));
+}
+
+TEST_F(ProgressionJourney, EachNewThingHasANormalLevelToItselfAmongTheFirstTwenty)
+{
+    Start();
+    std::vector<int> levels{config().dailyRewardConfig->levelUnlock, config().treasureHuntProgressConfig->unlockLevel,
+                            config().piggyBankConfig->unlockLevel, config().magicPouchConfig->levelUnlock,
+                            config().levelProgressRewardConfig->GetProgressModel(0).progress};
+    for (const auto& helper : config().gamePlayConfig->helperConfigs)
+        levels.push_back(helper.unlockLevel);
+    for (const BoosterConfigModel& booster : config().boosterConfig->configModels)
+        levels.push_back(booster.unlockLevel);
+
+    for (const int level : levels)
+    {
+        SCOPED_TRACE(level);
+        EXPECT_LE(level, 20);
+        EXPECT_EQ(std::ranges::count(levels, level), 1);
+        gamePlay().SetNewLevel(playerData().level = level);
+        EXPECT_EQ(gamePlay().GetCurrentLevelType(), LevelType::Normal);
+    }
 }
 
 } // namespace

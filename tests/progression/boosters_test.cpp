@@ -26,7 +26,7 @@ class BoostersTest : public ScreensTest
 {
 protected:
     // Both boosters are unlocked and the pouch is not.
-    static constexpr int kLevel = 13;
+    static constexpr int kLevel = 16;
 
     void StartAt(int level, bool isTaught = true)
     {
@@ -80,7 +80,7 @@ TEST_F(BoostersTest, PlaySpendsWhatWasChosenAndCloseSpendsNothing)
 
 TEST_F(BoostersTest, AnUnlimitedWindowGoesBeforeTheLockUntilItRunsOut)
 {
-    StartAt(9);
+    StartAt(12);
     Stock(BonusExp).number = 0;
     Stock(BonusExp).AddUnlimitedTime(90.f);
     Stock(BonusTime).AddUnlimitedTime(90.f);
@@ -89,7 +89,7 @@ TEST_F(BoostersTest, AnUnlimitedWindowGoesBeforeTheLockUntilItRunsOut)
     MoveClock(2);
     Frame();
     EXPECT_EQ(StateOf(BonusExp), State::NeedBuy);
-    EXPECT_THAT(Sight::Texts("btnBonusTime"), Contains("Lv.12"));
+    EXPECT_THAT(Sight::Texts("btnBonusTime"), Contains("Lv.15"));
 }
 
 TEST_F(BoostersTest, BuyingChoosesTheBoosterAndTooFewCoinsOpenTheShop)
@@ -142,7 +142,7 @@ TEST_F(BoostersTest, ARetryUsesABoosterFromAnAdAndLeavesAnUnlimitedOneInStock)
 
 TEST_F(BoostersTest, TheTutorialTeachesEachBoosterOnceAndNeverTrapsAPlayerWithNone)
 {
-    StartAt(16, false);
+    StartAt(19, false);
     Stock(BonusTime).number = 0;
     OpenPicker();
     EXPECT_THAT(Sight::Controls(), ElementsAre(Sight::FindControl("btnBonusTime")));
@@ -165,7 +165,7 @@ TEST_F(BoostersTest, TheTutorialTeachesEachBoosterOnceAndNeverTrapsAPlayerWithNo
 
 TEST_F(BoostersTest, TheBotFollowsTheTutorialIntoTheLevel)
 {
-    StartAt(9, false);
+    StartAt(12, false);
     OpenPicker();
     PlayToResult(*this);
     EXPECT_THAT(used, ElementsAre(BonusExp));

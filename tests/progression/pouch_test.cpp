@@ -24,7 +24,7 @@ namespace
 class PouchTest : public ScreensTest
 {
 protected:
-    static constexpr int kLevel = 16;
+    static constexpr int kLevel = 19;
 
     static int& Streak() { return magicPouchController().WinStreakData().countLevelWin; }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(PouchTest, CountsNormalWinsFromItsLevelAndIsEmptiedByGivingUp)
 {
     StartInLevel();
-    for (const auto& [level, streak] : {std::pair{14, 0}, {15, 1}, {16, 2}})
+    for (const auto& [level, streak] : {std::pair{17, 0}, {18, 1}, {19, 2}})
     {
         Win(level);
         EXPECT_EQ(Streak(), streak) << level;
