@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/text/parse.h"
+#include "engine/loop/time.h"
 #include "engine/scene/object_pool.h"
 #include "engine/tween/tween.h"
 #include "gameplay/config/prefab_config.h"
@@ -17,6 +18,9 @@ namespace
 {
 
 constexpr float kFlightSeconds = 1.f;
+// Icons set off from over the hole, so a heap would bury it. Beyond this many in the air, they keep a gap of seconds.
+constexpr int kFlightCrowd = 3;
+constexpr float kCrowdedFlightGap = 0.15f;
 
 } // namespace
 
@@ -62,6 +66,7 @@ void GroupLevelObjectives::CollectAObject(const std::string& itemId, const Vec2&
     LevelObjectiveVfx& vfx = icon.Require<LevelObjectiveVfx>();
     vfx.SetAnchorPosition(startAnchorPosition);
     vfx.SetSprite(slot->GetSprite());
+    ThinOut(icon);
 
     // The slot is looked up at each step, as the bar closes up when another slot leaves it.
     const auto fly = [&icon, slot, start = icon.position()](float share) {
@@ -96,6 +101,15 @@ int GroupLevelObjectives::GetRemainingObjectiveNumber(std::string_view itemId)
     const auto& objectives = gamePlay().levelController->GetLevelData().levelObjectives;
     const auto objective = std::ranges::find(objectives, itemId, &LevelObjective::itemId);
     return objective != objectives.end() ? objective->number : 0;
+}
+
+// An icon that is not seen still brings its count.
+void GroupLevelObjectives::ThinOut(SceneObject& icon)
+{
+    if (vfxHolder->childCount() > kFlightCrowd && Time::time() - m_LastSeenFlightTime < kCrowdedFlightGap)
+        icon.SetActive(false);
+    else
+        m_LastSeenFlightTime = Time::time();
 }
 
 void GroupLevelObjectives::Use(LevelObjectiveUI& slot, const LevelObjective& objective, bool isSpecial)

@@ -37,9 +37,11 @@ public:
 
 private:
     void Use(LevelObjectiveUI& slot, const LevelObjective& objective, bool isSpecial);
+    void ThinOut(SceneObject& icon);
     std::string FlightId() const { return fmt::format("objectiveFlight{}", instanceId()); }
 
     std::vector<Ref<LevelObjectiveUI>> m_ActiveObjectiveUIs;
+    double m_LastSeenFlightTime = 0.0;
 };
 
 // Covers its parent; the bar's centre is `down` from the top.

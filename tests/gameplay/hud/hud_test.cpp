@@ -64,6 +64,17 @@ TEST_F(Hud, ACountDropsAsEachIconLandsAndAFinishedSlotLeaves)
     EXPECT_EQ(slot.pivot->localScale(), Vec3(1.f));
 }
 
+TEST_F(Hud, OfAHeapFewIconsAreSeenAndTheLastStillBringsTheCount)
+{
+    for (int i = 0; i < 20; ++i)
+        Bar().CollectAObject(kBerry, {});
+    Report(kBerry);
+    EXPECT_EQ(Sight::Find("levelObjectiveVfx").size(), 3u);
+    Wait(1.1f);
+    EXPECT_EQ(CountOf(kBerry), "1");
+    EXPECT_EQ(Bar().vfxHolder->childCount(), 0);
+}
+
 TEST_F(Hud, AnIconInTheAirDoesNotLandInTheNextLevel)
 {
     Report(kBerry);
