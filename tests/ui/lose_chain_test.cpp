@@ -7,6 +7,8 @@
 #include "engine/canvas/rect_transform.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
+#include "gameplay/items/bomb_item.h"
+#include "gameplay/items/collect_item_data.h"
 #include "gameplay/popups/group_level_failed.h"
 #include "support/fixtures/screens_test.h"
 #include "support/harness/interruptions.h"
@@ -95,6 +97,20 @@ TEST_F(LoseChainTest, TooFewCoinsBuyNothing)
     EXPECT_TRUE(Sight::IsShown("notEnoughGoldWarning"));
     EXPECT_TRUE(Sight::IsShown("GroupLoseReason"));
     EXPECT_EQ(playerData().Gold(), Price() - 1);
+}
+
+TEST_F(LoseChainTest, AHelperOfferOpenedDuringTheBlastIsGoneAfterARevive)
+{
+    StartInLevel(7);
+    playerData().SetGold(Price());
+    playerData().helperData->SetHelperValue(HelperId::Magnet, 0);
+    ui().ScreenInGame().UpdateUI();
+    EventDispatcher::RaiseEvent(EventList::GamePlay::COLLECT_ITEM, CollectItemData{std::string(BombItem::kId)});
+    Tap("magnetHelper");
+    Until("PopupHelper");
+    Press("GroupLoseReason/btnPlayOn");
+    Settle();
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(LoseChainTest, TheRemoteValuesDecideTheAdButtonAndTheStripsPlace)
