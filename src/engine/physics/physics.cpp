@@ -53,4 +53,9 @@ int awakeBodyCount()
     return PhysicsScene::Get().world().awakeCount();
 }
 
+std::chrono::nanoseconds timeStepped()
+{
+    return PhysicsScene::Get().timeStepped();
+}
+
 } // namespace Engine::Physics

@@ -3,6 +3,7 @@
 #include "engine/math/shapes.h"
 #include "engine/scene/layers.h"
 
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -40,6 +41,8 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
 
 // The bodies that a step has to work on.
 int awakeBodyCount();
+// The real time that the simulation's steps have taken in this run, without the triggers and the scene's part.
+std::chrono::nanoseconds timeStepped();
 
 } // namespace Physics
 

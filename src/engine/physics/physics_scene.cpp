@@ -74,7 +74,9 @@ void PhysicsScene::Step()
         return;
     TakeChanges();
     TakeKinematicMoves();
+    const auto start = std::chrono::steady_clock::now();
     m_World.Step(Time::kFixedDeltaTime);
+    m_TimeStepped += std::chrono::steady_clock::now() - start;
 
     // Those that have just come to rest are still shown part of a step behind.
     std::erase_if(m_Moving, [](const Ref<RigidBody>& body) { return !body || body->isAwake(); });

@@ -4,6 +4,8 @@
 #include "engine/physics/simulation/world.h"
 #include "engine/physics/trigger_tracker.h"
 
+#include <chrono>
+
 namespace Engine
 {
 
@@ -28,6 +30,7 @@ public:
     bool isPlacingObjects() const { return m_IsPlacingObjects; }
 
     void Step();
+    std::chrono::nanoseconds timeStepped() const { return m_TimeStepped; }
     // Shows the moving objects this share of the way through the last step.
     void Interpolate(float fraction);
 
@@ -41,6 +44,7 @@ private:
     std::vector<Ref<Collider>> m_ChangedColliders;
     std::vector<Ref<RigidBody>> m_Moving;
     bool m_IsPlacingObjects = false;
+    std::chrono::nanoseconds m_TimeStepped{0};
 };
 
 } // namespace Engine

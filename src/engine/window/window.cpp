@@ -44,17 +44,22 @@ bool IsDisplayNamed()
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+bool IsDriverBlind()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 // SDL settles for a driver that shows nothing when it finds no display.
 bool IsBlindFallback()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return IsDriverBlind() && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 Vec2Int ShrinkToDesktop(const Vec2Int& size)
 {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h)
+    if (IsDriverBlind() || SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h)
         return size;
     const int height = std::max(desktop.h - kTitleBarAllowance, kLeastHeight);
     return {size.x * height / size.y, height};

@@ -42,7 +42,7 @@ public:
     static constexpr float kDefaultPatience = 30.f;
 
     Harness();
-    ~Harness();
+    virtual ~Harness();
 
     // Starts a run and plays its first frame. `beforeScene` runs when the platform stands but the game does not:
     // the moment to plant a setting or to make a stand-in fail.
@@ -53,7 +53,8 @@ public:
     void Kill();
     bool isRunning() const { return m_IsRunning; }
 
-    void Frame();
+    // Every frame passes through here.
+    virtual void Frame();
     void Wait(float seconds);
     // Runs frames until the condition holds. Throws after `patience` seconds, saying that `what` never came.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float patience = kDefaultPatience);
