@@ -1,6 +1,5 @@
 #include "platform/native_dialog.h"
 
-#include "platform/clock.h"
 #include "platform/run_state.h"
 
 #include <algorithm>
@@ -15,7 +14,6 @@ struct DialogQueue
 {
     std::map<Id, NativeDialog> waiting; // The first is on screen.
     Id lastId = 0;
-    double shownAt = 0;
 };
 
 DialogQueue& Queue()
@@ -28,16 +26,12 @@ DialogQueue& Queue()
 Id Show(NativeDialog dialog)
 {
     DialogQueue& queue = Queue();
-    if (queue.waiting.empty())
-        queue.shownAt = Clock::RealTime();
     queue.waiting.emplace(++queue.lastId, std::move(dialog));
     return queue.lastId;
 }
 
 void Dismiss(Id id)
 {
-    if (id == currentId())
-        Queue().shownAt = Clock::RealTime();
     Queue().waiting.erase(id);
 }
 
@@ -51,18 +45,13 @@ Id currentId()
     return Queue().waiting.empty() ? 0 : Queue().waiting.begin()->first;
 }
 
-double SecondsUntilEnabled(const DialogButton& button)
-{
-    return std::max(0.0, Queue().shownAt + button.enabledAfter - Clock::RealTime());
-}
-
 bool Press(std::string_view buttonName)
 {
     const NativeDialog* dialog = current();
     if (!dialog)
         return false;
     const auto button = std::ranges::find(dialog->buttons, buttonName, &DialogButton::name);
-    if (button == dialog->buttons.end() || SecondsUntilEnabled(*button) > 0)
+    if (button == dialog->buttons.end())
         return false;
 
     const auto onPress = button->onPress;

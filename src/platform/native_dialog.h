@@ -13,7 +13,6 @@ struct DialogButton
     std::string name; // Names the control, such as "btnAccept".
     std::string label;
     std::function<void()> onPress = {};
-    double enabledAfter = 0; // Seconds of real time on screen before it can be pressed.
 };
 
 // A dialog of the system or of an outside service, which lies above the whole game.
@@ -38,10 +37,7 @@ void Dismiss(Id id);
 const NativeDialog* current();
 Id currentId(); // 0 when there is none.
 
-// 0 once the button of the current dialog can be pressed.
-double SecondsUntilEnabled(const DialogButton& button);
-
-// Closes the current dialog and then runs the button's callback. False when no such button can be pressed.
+// Closes the current dialog and then runs the button's callback. False when it has no such button.
 bool Press(std::string_view buttonName);
 
 } // namespace NativeDialogs

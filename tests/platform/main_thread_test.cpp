@@ -54,18 +54,15 @@ TEST_F(MainThreadQueue, NothingOutlivesItsRun)
 
 using Dialogs = PlatformTest;
 
-TEST_F(Dialogs, ShowOneAtATimeAndAButtonsWaitStartsWhenItIsSeen)
+TEST_F(Dialogs, ShowOneAtATime)
 {
     std::string pressed;
     NativeDialogs::Show({.title = "First", .buttons = {{"btnOk", "OK", [&] { pressed += "ok "; }}}});
-    NativeDialogs::Show({.title = "Second", .buttons = {{"btnClose", "Close", [&] { pressed += "close"; }, 3}}});
-    Pass(10);
+    NativeDialogs::Show({.title = "Second", .buttons = {{"btnClose", "Close", [&] { pressed += "close"; }}}});
 
     EXPECT_FALSE(NativeDialogs::Press("btnClose"));
     EXPECT_TRUE(NativeDialogs::Press("btnOk"));
     EXPECT_EQ(NativeDialogs::current()->title, "Second");
-    EXPECT_FALSE(NativeDialogs::Press("btnClose"));
-    Pass(3);
     EXPECT_TRUE(NativeDialogs::Press("btnClose"));
     EXPECT_EQ(pressed, "ok close");
     EXPECT_EQ(NativeDialogs::current(), nullptr);

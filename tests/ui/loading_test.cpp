@@ -102,14 +102,14 @@ TEST_F(LoadingTest, RemoteJsonReplacesAWholeRecordOrNothing)
     }
 }
 
-TEST_F(LoadingTest, ASystemDialogCoversTheGameAndHoldsItsButtonBack)
+TEST_F(LoadingTest, ASystemDialogCoversTheGameUntilItIsAnswered)
 {
     StartAtHome();
     int presses = 0;
-    Platform::NativeDialogs::Show({"Title", "<b>as written</b>", {{"btnLater", "Close", [&] { ++presses; }, 2}}});
+    Platform::NativeDialogs::Show({"Title", "<b>as written</b>", {{"btnLater", "Close", [&] { ++presses; }}}});
     Frame();
-    EXPECT_TRUE(Sight::Controls().empty());
-    EXPECT_THAT(Sight::Texts("NativeDialog"), testing::ElementsAre("Title", "<b>as written</b>", "Close (2)"));
+    EXPECT_EQ(Sight::Controls().size(), 1u);
+    EXPECT_THAT(Sight::Texts("NativeDialog"), testing::ElementsAre("Title", "<b>as written</b>", "Close"));
     Press("btnLater");
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(Sight::FindControl("btnPlay"));

@@ -7,6 +7,11 @@
 namespace Vexlo
 {
 
+NotificationBehaviour& NotificationController::notificationBehaviour()
+{
+    return ModuleController::notificationBehaviour();
+}
+
 void NotificationController::BehaviourStart()
 {
     if (playerData().level >= m_LevelNoti)
@@ -25,13 +30,13 @@ void NotificationController::RequestNotification()
         return;
     SwitchOn();
     Log::Info("RequestNotification");
-    ModuleController::notificationBehaviour().Notification().RequestAuthorization();
+    notificationBehaviour().Notification().RequestAuthorization();
 }
 
 void NotificationController::SwitchOn()
 {
     if (!std::exchange(m_IsInitNoti, true))
-        ModuleController::notificationBehaviour().Init();
+        notificationBehaviour().Init();
 }
 
 } // namespace Vexlo

@@ -5,10 +5,13 @@
 namespace Vexlo
 {
 
+class NotificationBehaviour;
+
 // Switches notifications on, which asks for the permission, only for a player who has stayed a while.
 class NotificationController : public Controller, public IEventListener, public IEventStart
 {
 public:
+    static NotificationBehaviour& notificationBehaviour();
     void RequestNotification();
 
     void BehaviourStart() override;

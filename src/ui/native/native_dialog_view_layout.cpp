@@ -24,20 +24,21 @@ Kit::Widget<Text> Paragraph(SceneObject& card, std::string name, std::string_vie
     return label;
 }
 
-NativeDialogView::Choice BuildChoice(SceneObject& card, const Platform::DialogButton& model, bool isFirst)
+Button& BuildChoice(SceneObject& card, const Platform::DialogButton& model, bool isFirst)
 {
     auto face = Kit::Plate(card, model.name, "rounded", {kWidth, 120}).Tint(isFirst ? kAccent : Color::Hex(0xE4EAF8));
     const Kit::TextStyle style = Kit::kFigure.In(isFirst ? kWhite : kAccent);
-    return {face.With<Button>(), Kit::Label(face, "caption", model.label, style).Fill(30, 0, 30, 0)};
+    Kit::Label(face, "caption", model.label, style).Fill(30, 0, 30, 0);
+    return *face.With<Button>();
 }
 
 } // namespace
 
-void NativeDialogView::LayOut(const Platform::NativeDialog& dialog)
+SceneObject& NativeDialogView::LayOut(const Platform::NativeDialog& dialog)
 {
-    m_Sheet = Kit::Shade(object(), "NativeDialog", dialog.isFullScreen ? kFullScreenGround : kBlack.WithAlpha(0.6f));
+    auto sheet = Kit::Shade(object(), "NativeDialog", dialog.isFullScreen ? kFullScreenGround : kBlack.WithAlpha(0.6f));
 
-    auto card = Kit::Column(*m_Sheet, "card", 32);
+    auto card = Kit::Column(sheet, "card", 32);
     card->padding = {60, 60};
     card.With<Image>(Sprite::Load("kit/rounded"));
     if (dialog.isFullScreen)
@@ -47,8 +48,12 @@ void NativeDialogView::LayOut(const Platform::NativeDialog& dialog)
     message->bold = false;
     // The card grows with its text, so a long path is broken over lines instead of shrunk.
     message->shrinkLimit = 1.f;
-    for (const Platform::DialogButton& button : dialog.buttons)
-        m_Choices.push_back(BuildChoice(card, button, m_Choices.empty()));
+    for (const Platform::DialogButton& model : dialog.buttons)
+    {
+        Button& button = BuildChoice(card, model, &model == &dialog.buttons.front());
+        button.onClick.Add(this, [name = model.name] { Platform::NativeDialogs::Press(name); });
+    }
+    return sheet;
 }
 
 NativeDialogView& BuildNativeDialogView()
