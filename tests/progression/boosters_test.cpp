@@ -11,6 +11,7 @@
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/interruptions.h"
 #include "ui/home/screen_home.h"
+#include "progression/booster/booster_controller.h"
 
 namespace Vexlo
 {
@@ -177,6 +178,7 @@ TEST_F(BoostersTest, AGrantWithNoStockIsLeftOutAndTheStockComesWithTheSwitch)
     Start();
     game().isHaveBooster = false;
     playerData().boosterData.reset();
+    Scene::Create("late").Add<BoosterController>().BehaviourStart();
     Frame();
     TakeLog(Log::Level::Warning);
     BoosterData::Grant(BonusTime, 5);

@@ -1,5 +1,7 @@
 #include "gameplay/hud/group_unlock_map_progress_ui.h"
 
+#include "ui/widgets/progress_bar.h"
+
 namespace Vexlo
 {
 namespace
@@ -11,8 +13,7 @@ constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1.f};
 
 void GroupUnlockMapProgressUI::SetData(int process, int target, const Sprite& icon)
 {
-    progressImage->SetFillAmount(static_cast<float>(process) / static_cast<float>(target));
-    txtProgress->SetText(fmt::format("{}/{}", process, target));
+    ShowProgress(*progressImage, *txtProgress, process, target);
     mapIcon->SetSprite(icon);
 
     const bool isLocked = process != target;

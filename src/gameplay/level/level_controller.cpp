@@ -15,8 +15,7 @@
 #include "gameplay/level/level_helper.h"
 #include "gameplay/level/start_tutorial_data.h"
 #include "progression/pouch/magic_pouch_config.h"
-#include "progression/treasure_hunt/treasure_hunt_progress_config.h"
-#include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+#include "progression/treasure_hunt/treasure_hunt_controller.h"
 
 namespace Vexlo
 {
@@ -120,10 +119,7 @@ void LevelController::Reset()
 
 bool LevelController::HasTreasures() const
 {
-    if (!game().enableTreasureHunt || m_CurrentLevelData.levelType == LevelType::Coin)
-        return false;
-    const auto milestones = std::ssize(config().treasureHuntProgressConfig->rewardProgressModels);
-    return Pool::Get<TreasureHuntProgressData>().currentProgressIndex < milestones;
+    return m_CurrentLevelData.levelType != LevelType::Coin && treasureHuntController().WantsTreasures();
 }
 
 void LevelController::SearchAllObjectiveItems(const Items& items)

@@ -2,7 +2,6 @@
 
 #include "core/config/game.h"
 #include "core/config/game_config.h"
-#include "core/lifecycle/event_controller.h"
 #include "core/player/player_secret.h"
 #include "engine/records/reflect.h"
 #include "progression/booster/booster_config.h"
@@ -23,23 +22,15 @@ BoosterData StartingStock()
 
 } // namespace
 
-void BoosterController::BehaviourStart()
+bool BoosterController::IsSwitchedOn() const
 {
-    if (game().isHaveBooster)
-        InitData();
-}
-
-void BoosterController::BehaviourUpdate(float)
-{
-    if (game().isHaveBooster && !playerData().boosterData)
-        InitData();
+    return game().isHaveBooster;
 }
 
 void BoosterController::InitData()
 {
     if (!playerData().boosterData)
         playerData().boosterData = StartingStock();
-    EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
 } // namespace Vexlo

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "core/lifecycle/controller.h"
+#include "progression/rewards/progress_controller.h"
 
 namespace Vexlo
 {
 
 // Gives the player the first boosters, as soon as boosters are switched on.
-class BoosterController : public FeatureController, public IEventStart, public IEventUpdate
+class BoosterController final : public ProgressController
 {
-public:
-    void BehaviourStart() override;
-    void BehaviourUpdate(float deltaTime) override;
-
 private:
-    void InitData();
+    bool IsSwitchedOn() const override;
+    void InitData() override;
 };
 
 } // namespace Vexlo

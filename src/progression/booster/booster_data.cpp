@@ -59,12 +59,18 @@ BoosterDataModel* BoosterData::Find(BoosterId id)
     return boosters ? boosters->GetDataModelById(id) : nullptr;
 }
 
+BoosterDataModel* BoosterData::FindForGrant(BoosterId id)
+{
+    BoosterDataModel* stock = Find(id);
+    if (!stock)
+        WarnOfNoStock(id);
+    return stock;
+}
+
 void BoosterData::Grant(BoosterId id, int number)
 {
-    if (auto& boosters = playerData().boosterData)
-        boosters->BuyBooster(id, number);
-    else
-        WarnOfNoStock(id);
+    if (FindForGrant(id))
+        playerData().boosterData->BuyBooster(id, number);
 }
 
 } // namespace Vexlo

@@ -37,6 +37,8 @@ struct BoosterData
     // The same two for the player, who has no stock at all while boosters have never been on.
     static BoosterDataModel* Find(BoosterId id);
     static void Grant(BoosterId id, int number);
+    // As `Find`, with the warning that a grant is being left out.
+    static BoosterDataModel* FindForGrant(BoosterId id);
 };
 
 } // namespace Vexlo

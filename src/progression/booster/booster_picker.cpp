@@ -26,8 +26,13 @@ void BoosterPicker::UseBoosters(const std::vector<BoosterId>& boosterIds)
     {
         if (BoosterDataModel* stock = BoosterData::Find(id); stock && !stock->IsInUnlimitedTime())
             stock->ConsumeBooster();
-        EventDispatcher::RaiseEvent(EventList::GamePlay::USE_BOOSTER, UseBoosterEventData{id});
+        UserBooster(id);
     }
+}
+
+void BoosterPicker::UserBooster(BoosterId id)
+{
+    EventDispatcher::RaiseEvent(EventList::GamePlay::USE_BOOSTER, UseBoosterEventData{id});
 }
 
 ButtonBooster* BoosterPicker::GetButtonBoosterById(BoosterId id) const

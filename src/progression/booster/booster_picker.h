@@ -19,6 +19,8 @@ public:
     static bool IsOnOffer();
     // For the level that has just started: takes each from the stock, unless it is free just now, and announces it.
     static void UseBoosters(const std::vector<BoosterId>& boosterIds);
+    // Only announces it.
+    static void UserBooster(BoosterId id);
 
     // Null for a booster that has none.
     ButtonBooster* GetButtonBoosterById(BoosterId id) const;

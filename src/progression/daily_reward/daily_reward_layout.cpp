@@ -1,11 +1,9 @@
-#include "engine/canvas/canvas_particles.h"
-#include "engine/canvas/shine_effect.h"
 #include "engine/records/reflect.h"
 #include "progression/daily_reward/daily_reward_card.h"
 #include "progression/daily_reward/daily_reward_claim_panel.h"
 #include "progression/daily_reward/daily_reward_home_icon.h"
 #include "progression/daily_reward/popup_daily_reward.h"
-#include "ui/kit/kit.h"
+#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {
@@ -16,25 +14,16 @@ const Vec2 kCardSize{238.f, 281.f};
 constexpr Color kRestingTint = Color::Hex(0xCFCBE2);
 constexpr float kFootY = 1185.f; // from the panel's top
 
-constexpr std::pair<RewardTypes, std::string_view> kIcons[] = {
-    {RewardTypes::Gold, "coin"},
-    {RewardTypes::InfiniteLife, "heart_infinite"},
-    {RewardTypes::ScaleUp, "scale_up"},
-    {RewardTypes::Magnet, "magnet"},
-    {RewardTypes::Compass, "compass"},
-    {RewardTypes::FrozenTime, "frozen_time"},
-    {RewardTypes::BonusTime, "bonus_time"},
-    {RewardTypes::BonusExp, "bonus_exp"},
-};
-
 // One view for each kind, with an icon of that size over its amount.
 void BuildViews(DailyRewardFace& face, SceneObject& parent, float size)
 {
-    for (const auto& [kind, icon] : kIcons)
+    for (const RewardTypes kind : EnumValues<RewardTypes>())
     {
+        if (kind == RewardTypes::NoAds)
+            continue;
         auto view = Kit::Box(parent, std::string(EnumName(kind))).Off().With<RewardDisplayGroup>();
         view->rewardType = kind;
-        view->icon = Kit::Icon(view, icon, size).At(0, size * 0.22f);
+        view->icon = Kit::Icon(view, RewardArt(kind), size).At(0, size * 0.22f);
         view->txtAmount = Kit::Label(view, "txtAmount", "", Kit::kTitle.Sized(size * 0.36f))
                               .Size(size * 1.3f, size * 0.5f)
                               .At(0, size * -0.46f);
@@ -59,14 +48,12 @@ void BuildCard(SceneObject& object)
 
 DailyRewardClaimPanel& BuildClaimPanel(SceneObject& popup)
 {
-    auto panel = Kit::Shade(popup, "groupClaim", Kit::kShade.WithAlpha(0.97f)).Off().With<DailyRewardClaimPanel>();
+    auto panel = Kit::Shade(popup, "groupClaim", kStageShade).Off().With<DailyRewardClaimPanel>();
+    RewardLight(panel).At(0, 150);
     Kit::Ribbon(panel, "You Got", 720, Kit::Tone::Gold).At(0, 580);
 
     auto prize = Kit::Box(panel, "prize").At(0, 70);
-    Kit::Rays(prize, 1050).At(0, 80);
-    Kit::Plate(prize, "glow", "glow", {700, 700}).At(0, 80).Tint(Kit::kYellow.WithAlpha(0.7f));
     BuildViews(*panel, prize, 400);
-    Kit::Twinkles(prize, {600, 500}).At(0, 80);
     panel->prize = prize;
 
     panel->btnClaimNoAds = Kit::TextButton(panel, "btnClaimNoAds", "Claim").At(0, -400);

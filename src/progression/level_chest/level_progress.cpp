@@ -7,7 +7,7 @@
 #include "progression/level_chest/level_chest_controller.h"
 #include "progression/level_chest/popup_level_chest.h"
 #include "progression/rewards/popup_claim_rewards.h"
-#include "progression/rewards/progress_bar.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Vexlo
 {

@@ -62,7 +62,7 @@ void MagicPouchController::OnLevelLose()
 
 void MagicPouchController::BehaviourPauseApp(bool isPause)
 {
-    if (!IsSwitchedOn())
+    if (!IsSwitchedOn() || !_winStreakData)
         return;
     SaveDataOnUserQuit(isPause);
     if (isPause)

@@ -2,7 +2,7 @@
 #include "progression/pouch/magic_pouch_anim.h"
 #include "progression/pouch/pop_up_magic_pouch.h"
 #include "progression/pouch/win_streak_data.h"
-#include "ui/kit/kit.h"
+#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {
@@ -31,7 +31,7 @@ void BuildUnlockedStrip(PopUpMagicPouch& pouch, SceneObject& strip)
 
     auto bar = Kit::Bar(face, "progressFill", {330, 68}, Kit::Tone::Gold).At(70, -26);
     pouch.progressFill = bar;
-    pouch.txtProgress = Kit::Label(bar, "txtProgress", "", Kit::kNumber.Sized(42)).Fill();
+    pouch.txtProgress = BarCount(bar, "txtProgress");
 
     auto info = Kit::TapArea(face, "btnInfo", {110, 110}).Right(72, 10);
     Kit::Icon(info, "info", 88);

@@ -11,6 +11,7 @@
 #include "progression/pouch/magic_pouch_anim.h"
 #include "progression/pouch/magic_pouch_config.h"
 #include "progression/pouch/magic_pouch_controller.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Vexlo
 {
@@ -43,8 +44,7 @@ void PopUpMagicPouch::UpdateMagicPouchProgress()
 void PopUpMagicPouch::ShowAndUpdateProgress()
 {
     const int count = magicPouchController().WinStreakData().pouchCount();
-    txtProgress->SetText(fmt::format("{}/{}", count, WinStreakData::kFullPouch));
-    progressFill->SetFillAmount(static_cast<float>(count) / WinStreakData::kFullPouch);
+    ShowProgress(*progressFill, *txtProgress, count, WinStreakData::kFullPouch);
     pouchView->skeleton().SetSkin(MagicPouchAnim::GetSkinNameByWinsStreakCount());
 }
 

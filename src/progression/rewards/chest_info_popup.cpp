@@ -1,7 +1,7 @@
 #include "progression/rewards/chest_info_popup.h"
 
 #include "core/sound/sound_controller.h"
-#include "progression/rewards/progress_bar.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Vexlo
 {

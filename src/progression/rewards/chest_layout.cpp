@@ -5,8 +5,8 @@
 #include "progression/rewards/group_reward.h"
 #include "progression/rewards/popup_claim_rewards.h"
 #include "progression/rewards/reward_prefab.h"
-#include "ui/effects/celebration.h"
 #include "ui/widgets/sway.h"
+#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {
@@ -18,7 +18,6 @@ constexpr float kChestWidth = 530.f;
 constexpr float kChestFloorY = -570.f;
 constexpr float kChestMouthY = -300.f;
 constexpr float kRewardY = 249.f;
-constexpr Color kStageShade = Color::Hex(0x1B0F4A, 0.95f);
 
 // Standing on its foot, so that the closed and the open picture share the same box.
 Kit::Widget<Image> StandChest(SceneObject& panel, std::string name, std::string_view art)
@@ -31,11 +30,7 @@ Kit::Widget<Image> StandChest(SceneObject& panel, std::string name, std::string_
 void BuildStage(PopupClaimRewards& popup, SceneObject& panel, const ChestLook& look)
 {
     Kit::Plate(panel, "glow", "glow", {1100, 1000}).At(0, kChestMouthY - 60).Tint(Kit::kAmber.WithAlpha(0.55f));
-    auto light = Kit::Box(panel, "groupOpenLight").At(0, kChestMouthY);
-    Kit::Rays(light, 1500, Kit::kAmber);
-    Kit::Twinkles(light, {900, 900}).At(0, 300);
-    Kit::Box(light, "confetti").With<CanvasParticles>(Celebration::ConfettiBurst())->playOnEnable = true;
-    popup.groupOpenLight = light;
+    popup.groupOpenLight = RewardLight(panel).Named("groupOpenLight").At(0, kChestMouthY);
     popup.imgIconCloseChest = StandChest(panel, "imgIconCloseChest", look.closedArt);
     popup.imgIconOpenChest = StandChest(panel, "imgIconOpenChest", look.openArt);
 }
@@ -89,29 +84,6 @@ PopupClaimRewards& BuildPopupClaimRewards(SceneObject& parent, std::string name,
     BuildRewardPlaces(*popup, panel);
     popup->btnTabToClaim = Kit::TextButton(panel, "btnTabToClaim", "Claim").At(0, -700);
     return *popup;
-}
-
-Kit::Widget<RectTransform> RewardStage(BasePopup& popup, Vec2 size)
-{
-    auto panel = Kit::BarePopup(popup, size);
-    popup.blackPanel->Require<Image>().SetColor(kStageShade);
-    return panel;
-}
-
-Kit::Widget<Text> BarCount(const Kit::Widget<Image>& bar, std::string name)
-{
-    const float height = bar.rect().size().y;
-    return Kit::Label(bar, std::move(name), "", Kit::kNumber.Sized(height * 0.6f))
-        .Fill(height * 0.3f, 0, height * 0.3f, 0);
-}
-
-Template FlyerTemplate(Sprite sprite, float size)
-{
-    return {"flyer", [=](SceneObject& object) {
-                auto picture = Kit::Adopt(object, Vec2(size)).With<Image>(sprite);
-                picture->preserveAspect = true;
-                picture->raycastTarget = false;
-            }};
 }
 
 } // namespace Vexlo

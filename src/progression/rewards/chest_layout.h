@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/template.h"
 #include "ui/kit/kit.h"
 
 namespace Vexlo
@@ -44,12 +43,5 @@ struct ChestButton
 ChestButton BuildChestButton(SceneObject& parent, std::string name, const ChestLook& look);
 void LayOutChestInfo(ChestInfoPopup& popup, const ChestLook& look);
 PopupClaimRewards& BuildPopupClaimRewards(SceneObject& parent, std::string name, const ChestLook& look);
-
-// The panel of a popup that presents rewards: no frame, and a shade deep enough for light to show on.
-Kit::Widget<RectTransform> RewardStage(BasePopup& popup, Vec2 size);
-// The "3/10" over a bar of the kit.
-Kit::Widget<Text> BarCount(const Kit::Widget<Image>& bar, std::string name);
-// One of the pictures that fly into a widget.
-Template FlyerTemplate(Sprite sprite, float size);
 
 } // namespace Vexlo

@@ -1,26 +1,24 @@
 #pragma once
 
-#include "engine/records/reflect.h"
 #include "gameplay/config/helper_id.h"
 #include "progression/booster/booster_id.h"
 #include "progression/rewards/reward.h"
+#include "progression/rewards/reward_progress_model.h"
 
 namespace Vexlo
 {
 
-// A helper or a booster has the name of its kind of reward, not its number. These fail for any other kind.
 namespace EnumHelper
 {
 
-inline HelperId ConvertToHelperId(RewardTypes type)
-{
-    return Engine::EnumFromName<HelperId>(Engine::EnumName(type)).value();
-}
+// What the daily reward calls the thing that a tier gives. NoAds, which gives nothing, stands for None.
+RewardTypes KindOf(RewardId id);
+bool IsHelper(RewardTypes type);
+bool IsBooster(RewardTypes type);
 
-inline BoosterId ConvertToBoosterId(RewardTypes type)
-{
-    return Engine::EnumFromName<BoosterId>(Engine::EnumName(type)).value();
-}
+// A helper or a booster has the name of its kind of reward, not its number. These fail for any other kind.
+HelperId ConvertToHelperId(RewardTypes type);
+BoosterId ConvertToBoosterId(RewardTypes type);
 
 } // namespace EnumHelper
 

@@ -5,6 +5,8 @@
 #include "engine/canvas/image.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/rewards/reward_popup.h"
+#include "core/screens/ui_group.h"
+#include "progression/booster/group_booster_popup.h"
 
 namespace Vexlo
 {
@@ -82,6 +84,9 @@ Routine FlyingProgress::IEFlight(int number, int target)
         co_await Seconds(kLaunchInterval);
     }
     co_await Seconds(kWaitAfterLaunches);
+    // The booster popup's tutorials would point through a claim. If it starts the level, the next refresh opens the tier.
+    while (ui().groupBoosterPopup->popupBoosterInGame->IsShow())
+        co_await NextFrame();
     CompleteIfReached();
 }
 

@@ -17,7 +17,7 @@ public:
 protected:
     virtual bool IsSwitchedOn() const = 0;
     virtual void InitData() = 0;
-    virtual void AddCheatCode() = 0;
+    virtual void AddCheatCode() {}
 
     // The record, loaded first if the switch came on in this very frame. Throws for a feature that was never on.
     template <class Record>

@@ -1,14 +1,12 @@
 #include "progression/rewards/progress_reward_helper.h"
 
 #include "core/events/observer.h"
-#include "core/player/counts.h"
 #include "core/player/player_secret.h"
 #include "engine/canvas/image.h"
-#include "engine/input/screen.h"
-#include "engine/records/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object_pool.h"
 #include "gameplay/flow/game_play_group.h"
+#include "progression/rewards/enum_helper.h"
 
 namespace Vexlo::ProgressRewardHelper
 {
@@ -16,23 +14,6 @@ namespace
 {
 
 constexpr float kSecondsPerMinute = 60.f;
-
-HelperId HelperOf(RewardId id)
-{
-    switch (id)
-    {
-    case RewardId::HelperExpand:
-        return HelperId::ScaleUp;
-    case RewardId::HelperMagnet:
-        return HelperId::Magnet;
-    case RewardId::HelperCompass:
-        return HelperId::Compass;
-    case RewardId::HelperFreeze:
-        return HelperId::FrozenTime;
-    default:
-        return HelperId::None;
-    }
-}
 
 int WholeAmount(const RewardModel& reward)
 {
@@ -42,10 +23,10 @@ int WholeAmount(const RewardModel& reward)
 
 void GrantBooster(BoosterId id, const RewardModel& reward)
 {
-    BoosterDataModel* stock = BoosterData::Find(id);
+    BoosterDataModel* stock = BoosterData::FindForGrant(id);
     if (!stock)
-        Log::Warning("The reward {} is left out: the player has no stock of that booster", EnumName(reward.rewardId));
-    else if (reward.rewardType == RewardType::Time)
+        return;
+    if (reward.rewardType == RewardType::Time)
         stock->AddUnlimitedTime(reward.result * kSecondsPerMinute);
     else
         stock->AddFreeNumber(WholeAmount(reward));
@@ -56,26 +37,25 @@ void GrantBooster(BoosterId id, const RewardModel& reward)
 void HandleReward(const RewardModel& rewardModel)
 {
     PlayerSecret& player = playerData();
-    const RewardId id = rewardModel.rewardId;
-    if (id == RewardId::Live && rewardModel.rewardType == RewardType::Time)
+    const RewardTypes kind = EnumHelper::KindOf(rewardModel.rewardId);
+    if (kind == RewardTypes::InfiniteLife && rewardModel.rewardType == RewardType::Time)
         player.AddInfiniteLifeTimeNoUpdateUI(WholeAmount(rewardModel));
-    else if (id == RewardId::Gold)
+    else if (kind == RewardTypes::Gold)
         player.currencyData->AddCurrency(CurrencyType::Coin, WholeAmount(rewardModel), true);
-    else if (id == RewardId::LightningBooster)
-        GrantBooster(BoosterId::BonusExp, rewardModel);
-    else if (id == RewardId::TimerBooster)
-        GrantBooster(BoosterId::BonusTime, rewardModel);
-    else if (HelperOf(id) != HelperId::None)
-        player.helperData->CollectHelper(HelperOf(id), WholeAmount(rewardModel));
+    else if (EnumHelper::IsBooster(kind))
+        GrantBooster(EnumHelper::ConvertToBoosterId(kind), rewardModel);
+    else if (EnumHelper::IsHelper(kind))
+        player.helperData->CollectHelper(EnumHelper::ConvertToHelperId(kind), WholeAmount(rewardModel));
 }
 
 void UpdateReward(const RewardModel& rewardModel)
 {
-    if (rewardModel.rewardId == RewardId::Live)
+    const RewardTypes kind = EnumHelper::KindOf(rewardModel.rewardId);
+    if (kind == RewardTypes::InfiniteLife)
         Observer::Notify(EventList::GamePlay::LIVES_TO_PLAY_CHANGE);
-    else if (rewardModel.rewardId == RewardId::Gold)
+    else if (kind == RewardTypes::Gold)
         Observer::Notify(EventList::GamePlay::GOLD_CHANGE);
-    else if (HelperOf(rewardModel.rewardId) != HelperId::None)
+    else if (EnumHelper::IsHelper(kind))
         Observer::Notify(EventList::GamePlay::UPDATE_HELPER_UI);
 }
 

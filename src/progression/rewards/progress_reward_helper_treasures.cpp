@@ -1,9 +1,9 @@
-#include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
+#include "progression/treasure_hunt/treasure_hunt_controller.h"
 
 namespace Vexlo::ProgressRewardHelper
 {
@@ -12,6 +12,7 @@ namespace
 
 using Kind = TreasureHunt::SpecialItemID;
 
+// From the pool, which has a blank record while the hunt is switched off.
 Kind CurrentKind()
 {
     return config().treasureHuntProgressConfig->GetSpecialObjectId(
@@ -22,9 +23,7 @@ Kind CurrentKind()
 
 bool IsTreasureHuntRunning()
 {
-    const TreasureHuntProgressConfig& hunt = *config().treasureHuntProgressConfig;
-    return game().enableTreasureHunt && hunt.IsUnlocked(playerData().level) &&
-           Pool::Get<TreasureHuntProgressData>().currentProgressIndex < std::ssize(hunt.rewardProgressModels);
+    return treasureHuntController().WantsTreasures() && config().treasureHuntProgressConfig->IsUnlocked(playerData().level);
 }
 
 std::string GetCurrentSpecialObjectIdInString()

@@ -6,26 +6,19 @@
 namespace Vexlo
 {
 
+// NoAds is left out: only a purchase or a gift code gives that.
 void RewardHelper::ClaimReward(const Reward& reward)
 {
     PlayerSecret& player = playerData();
-    switch (reward.rewardType)
-    {
-    case RewardTypes::Gold:
-        return player.AddGold(reward.amount);
-    case RewardTypes::InfiniteLife:
-        return player.AddInfiniteLifeTime(reward.amount);
-    case RewardTypes::ScaleUp:
-    case RewardTypes::Magnet:
-    case RewardTypes::Compass:
-    case RewardTypes::FrozenTime:
-        return player.helperData->CollectHelper(EnumHelper::ConvertToHelperId(reward.rewardType), reward.amount);
-    case RewardTypes::BonusTime:
-    case RewardTypes::BonusExp:
-        return BoosterData::Grant(EnumHelper::ConvertToBoosterId(reward.rewardType), reward.amount);
-    case RewardTypes::NoAds:
-        return; // Only a purchase or a gift code gives that.
-    }
+    const RewardTypes kind = reward.rewardType;
+    if (kind == RewardTypes::Gold)
+        player.AddGold(reward.amount);
+    else if (kind == RewardTypes::InfiniteLife)
+        player.AddInfiniteLifeTime(reward.amount);
+    else if (EnumHelper::IsHelper(kind))
+        player.helperData->CollectHelper(EnumHelper::ConvertToHelperId(kind), reward.amount);
+    else if (EnumHelper::IsBooster(kind))
+        BoosterData::Grant(EnumHelper::ConvertToBoosterId(kind), reward.amount);
 }
 
 } // namespace Vexlo

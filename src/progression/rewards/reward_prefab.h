@@ -3,7 +3,6 @@
 #include "core/registry/base_behaviour.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "engine/scene/template.h"
 #include "progression/rewards/reward_progress_model.h"
 
 namespace Vexlo
@@ -25,9 +24,5 @@ public:
 
 // "30min" for a time; otherwise the count after its prefix.
 std::string AmountText(const RewardModel& reward, std::string_view countPrefix);
-
-// The name of the reward's picture, for `Kit::Icon`.
-std::string_view RewardArt(RewardId id);
-Template RewardViewTemplate(RewardId id, float size);
 
 } // namespace Vexlo

@@ -13,6 +13,14 @@ public:
     Ref<GroupReward> groupReward;
 
     void SetRewardModel(const RewardModel& reward) { SetRewards({reward}); }
+    // Presents a reward without granting it.
+    void Show(const RewardModel& rewardModel, std::function<void()> callback)
+    {
+        SetRewardModel(rewardModel);
+        SetCallBack(std::move(callback));
+        Show();
+    }
+    using RewardPopup::Show;
     void OnHideClick() override { Claim(); }
 
 private:

@@ -4,7 +4,7 @@
 #include "core/sound/sound_controller.h"
 #include "engine/scene/object_pool.h"
 #include "progression/rewards/group_reward.h"
-#include "progression/rewards/progress_bar.h"
+#include "ui/widgets/progress_bar.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_progress.h"

@@ -20,6 +20,8 @@ public:
     static const TreasureHuntProgressConfig& treasureHuntConfig() { return *config().treasureHuntProgressConfig; }
 
     bool HasMilestonesLeft();
+    // The only question that may be asked while the hunt is switched off.
+    bool WantsTreasures() { return IsSwitchedOn() && HasMilestonesLeft(); }
     // The last one once all are reached.
     const RewardProgressModel& CurrentMilestone();
     Platform::TimeSpan RemainingTime();

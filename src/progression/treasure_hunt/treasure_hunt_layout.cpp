@@ -1,12 +1,10 @@
-#include "engine/canvas/canvas_particles.h"
-#include "progression/rewards/chest_layout.h"
-#include "progression/rewards/reward_prefab.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
 #include "progression/treasure_hunt/popup_treasure_hunt.h"
 #include "progression/treasure_hunt/treasure_hunt_progress.h"
-#include "ui/effects/celebration.h"
 #include "ui/widgets/sway.h"
+#include "progression/rewards/reward_layout.h"
+#include "progression/rewards/enum_helper.h"
 
 namespace Vexlo
 {
@@ -81,7 +79,7 @@ void BuildRow(SceneObject& object, RewardId id)
     row->groupLocked = BuildRowFace(row, "groupLocked", "round_blue", "card_cream", "lock");
     row->groupUnlocked = BuildRowFace(row, "groupUnlocked", "round_green", "card_gold", "tick");
     row->txtIndex = Kit::Label(row, "txtIndex", "", Kit::kNumber).Size(84, 70).Left(kStepX, 5);
-    Kit::Icon(row, RewardArt(id), 112).Left(244, 7);
+    Kit::Icon(row, RewardArt(EnumHelper::KindOf(id)), 112).Left(244, 7);
     row->txtResult = Kit::Label(row, "txtResult", "", Kit::kHeading).Size(240, 90).Left(444, 6).AlignLeft();
 }
 
@@ -127,13 +125,10 @@ PopupRewardTreasureHunt& BuildPopupRewardTreasureHunt(SceneObject& parent)
 {
     auto popup = Kit::Screen<PopupRewardTreasureHunt>(parent);
     auto panel = RewardStage(*popup, {1080, 1400});
-    Kit::Plate(panel, "glow", "glow", {1100, 1100}).Tint(Kit::kAmber.WithAlpha(0.55f));
-    Kit::Rays(panel, 1300, Kit::kAmber);
-    Kit::Box(panel, "confetti").With<CanvasParticles>(Celebration::ConfettiBurst())->playOnEnable = true;
+    RewardLight(panel);
     Kit::Ribbon(panel, "Treasure Hunt", 820).At(0, 560);
     Kit::Label(panel, "txtCheer", "Milestone reached!", Kit::kHeading.In(Kit::kYellow)).Size(800, 90).At(0, 400);
     popup->groupReward = Kit::Box(panel, "groupReward").With<Sway>(Vec2(0.f, 12.f), 2.f).With<GroupReward>();
-    Kit::Twinkles(panel, {700, 600});
     popup->btnClose = Kit::TextButton(panel, "btnClose", "Claim").At(0, -520);
     return *popup;
 }

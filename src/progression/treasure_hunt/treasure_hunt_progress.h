@@ -8,6 +8,7 @@ namespace Vexlo
 {
 
 class GroupReward;
+class ScreenHome;
 struct TreasureHuntProgressConfig;
 
 // The hunt on the home tab. It is also what moves the hunt on: it pays the milestones and ends the period.
@@ -24,6 +25,7 @@ public:
     Ref<SceneObject> groupLocked;
     Ref<Button> button;
     Ref<SceneObject> specialObjectHolder;
+    Ref<ScreenHome> screenHome;
 
     // At every opening of the home screen.
     void OnShow();

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "progression/rewards/reward_prefab.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
+#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {

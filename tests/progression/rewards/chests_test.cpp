@@ -93,6 +93,22 @@ TEST_F(Chests, FlightCutShortOpensAtTheNextRefresh)
     EXPECT_EQ(Gold(), 50);
 }
 
+TEST_F(Chests, ChestWaitsWhileThePlayerPicksBoosters)
+{
+    StartAtHome();
+    ++playerData().level; // Past the coin level.
+    for (BoosterDataModel& stock : playerData().boosterData->boosterDataModels)
+        stock.CompleteTutorial();
+    playerData().showMagicPouchTutorial = true;
+    Refresh();
+    Cheat("Add Star", {"10"});
+    Tap("TabHome/btnPlay");
+    Wait(3.f);
+    Tap("PopupBoosterInGame/btnClose");
+    EXPECT_EQ(ClaimAll().size(), 1u);
+    EXPECT_EQ(Gold(), 10);
+}
+
 } // namespace
 
 } // namespace Vexlo

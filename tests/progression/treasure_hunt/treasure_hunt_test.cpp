@@ -2,6 +2,9 @@
 #include "progression/rewards/progress_test.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "progression/treasure_hunt/popup_treasure_hunt.h"
+#include "gameplay/flow/game_play_group.h"
+#include "progression/treasure_hunt/special_object.h"
+#include "support/harness/bot/autoplay.h"
 
 namespace Vexlo
 {
@@ -35,6 +38,23 @@ TEST_F(Hunt, MilestonesArePaidOneByOneUntilTheLast)
     EXPECT_EQ(ClaimAll().size(), 1u);
     EXPECT_EQ(Count(), "10/10");
     EXPECT_EQ(Gold(), 300);
+}
+
+TEST_F(Hunt, NormalLevelsHoldTreasuresFromElevenOnUntilTheLastMilestone)
+{
+    StartAtHome();
+    const auto treasuresIn = [this](int level) {
+        StartLevel(*this, level);
+        return std::ssize(gamePlay().object().GetAllInChildren<SpecialObject>());
+    };
+    for (const auto& [level, count] : {std::pair{9, 0}, {11, 3}, {12, 3}, {13, 4}, {19, 4}, {20, 0}})
+        EXPECT_EQ(treasuresIn(level), count) << level;
+    const auto drawn = treasuresIn(21);
+    EXPECT_TRUE(drawn >= 3 && drawn <= 5) << drawn;
+    EXPECT_EQ(treasuresIn(21), drawn);
+
+    hunt().currentProgressIndex = 2;
+    EXPECT_EQ(treasuresIn(21), 0);
 }
 
 TEST_F(Hunt, PeriodEndsOnScreenAndTheNextKindBegins)
