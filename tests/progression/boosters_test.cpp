@@ -5,13 +5,13 @@
 #include "core/services/service_data.h"
 #include "core/services/services_controller.h"
 #include "gameplay/level/level_controller.h"
+#include "progression/booster/booster_controller.h"
 #include "progression/booster/button_booster.h"
 #include "progression/booster/group_booster_popup.h"
 #include "support/fixtures/screens_test.h"
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/interruptions.h"
 #include "ui/home/screen_home.h"
-#include "progression/booster/booster_controller.h"
 
 namespace Vexlo
 {

@@ -50,6 +50,7 @@ void PiggyBankHomeButton::ShowProcess(float process)
 
 void PiggyBankHomeButton::CheckShowButtonState(float process)
 {
+    SetActive(txtName, process < 1.f);
     SetActive(m_objFull, process >= 1.f);
     SetActive(m_objFullNoti, process >= 1.f);
 }

@@ -21,6 +21,7 @@ public:
     bool isEndGameBtn = false;
     Ref<SceneObject> m_objFull;
     Ref<SceneObject> m_objNotFull;
+    Ref<SceneObject> txtName;       // On the bar, until `m_objFull` takes its place.
     Ref<SceneObject> m_objFullNoti; // May be missing.
     Ref<UICurrencyEffect> currencyEffect;
 

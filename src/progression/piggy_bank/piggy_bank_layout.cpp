@@ -30,6 +30,7 @@ Kit::Widget<PiggyBankHomeButton> BuildPiggyBankButton(SceneObject& parent, std::
     auto bar = Kit::Bar(button, "progressSlider", {180, 54}, Kit::Tone::Gold).Bottom(0, 32);
     bank->progressSlider = bar;
     bank->m_objNotFull = bar;
+    bank->txtName = Kit::Label(bar, "txtName", "Piggy", Kit::kSmall).Fill(14, 0, 14, 0);
     bank->m_objFull = Kit::Label(bar, "m_objFull", "FULL", Kit::kSmall).Fill(14, 0, 14, 0);
     bank->m_objFullNoti = Kit::Dot(button, "m_objFullNoti").TopRight(24, 26);
 

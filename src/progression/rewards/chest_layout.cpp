@@ -4,9 +4,9 @@
 #include "progression/rewards/chest_info_popup.h"
 #include "progression/rewards/group_reward.h"
 #include "progression/rewards/popup_claim_rewards.h"
+#include "progression/rewards/reward_layout.h"
 #include "progression/rewards/reward_prefab.h"
 #include "ui/widgets/sway.h"
-#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {

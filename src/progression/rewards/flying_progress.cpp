@@ -2,11 +2,11 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/transform_extension.h"
+#include "core/screens/ui_group.h"
 #include "engine/canvas/image.h"
+#include "progression/booster/group_booster_popup.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/rewards/reward_popup.h"
-#include "core/screens/ui_group.h"
-#include "progression/booster/group_booster_popup.h"
 
 namespace Vexlo
 {
@@ -84,7 +84,8 @@ Routine FlyingProgress::IEFlight(int number, int target)
         co_await Seconds(kLaunchInterval);
     }
     co_await Seconds(kWaitAfterLaunches);
-    // The booster popup's tutorials would point through a claim. If it starts the level, the next refresh opens the tier.
+    // The booster popup's tutorials would point through a claim. If it starts the level, the next refresh opens the
+    // tier.
     while (ui().groupBoosterPopup->popupBoosterInGame->IsShow())
         co_await NextFrame();
     CompleteIfReached();

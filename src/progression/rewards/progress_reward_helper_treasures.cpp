@@ -1,9 +1,9 @@
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
 #include "progression/rewards/progress_reward_helper.h"
+#include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
-#include "progression/treasure_hunt/treasure_hunt_controller.h"
 
 namespace Vexlo::ProgressRewardHelper
 {
@@ -23,7 +23,8 @@ Kind CurrentKind()
 
 bool IsTreasureHuntRunning()
 {
-    return treasureHuntController().WantsTreasures() && config().treasureHuntProgressConfig->IsUnlocked(playerData().level);
+    return treasureHuntController().WantsTreasures() &&
+           config().treasureHuntProgressConfig->IsUnlocked(playerData().level);
 }
 
 std::string GetCurrentSpecialObjectIdInString()

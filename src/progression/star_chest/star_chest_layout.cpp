@@ -1,7 +1,7 @@
 #include "progression/rewards/chest_layout.h"
+#include "progression/rewards/reward_layout.h"
 #include "progression/star_chest/popup_star_chest.h"
 #include "progression/star_chest/star_progress.h"
-#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {

@@ -5,9 +5,9 @@
 #include "core/screens/ui_group.h"
 #include "core/sound/sound_controller.h"
 #include "progression/rewards/popup_claim_rewards.h"
-#include "ui/widgets/progress_bar.h"
 #include "progression/star_chest/popup_star_chest.h"
 #include "progression/star_chest/star_chest_controller.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Vexlo
 {

@@ -4,11 +4,11 @@
 #include "core/sound/sound_controller.h"
 #include "engine/scene/object_pool.h"
 #include "progression/rewards/group_reward.h"
-#include "ui/widgets/progress_bar.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_progress.h"
 #include "ui/settings/pop_up_treasure_hunt_info.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Vexlo
 {

@@ -1,10 +1,10 @@
+#include "progression/rewards/enum_helper.h"
+#include "progression/rewards/reward_layout.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
 #include "progression/treasure_hunt/popup_treasure_hunt.h"
 #include "progression/treasure_hunt/treasure_hunt_progress.h"
 #include "ui/widgets/sway.h"
-#include "progression/rewards/reward_layout.h"
-#include "progression/rewards/enum_helper.h"
 
 namespace Vexlo
 {

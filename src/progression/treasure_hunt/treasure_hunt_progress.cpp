@@ -7,13 +7,13 @@
 #include "core/screens/ui_group.h"
 #include "core/sound/sound_controller.h"
 #include "core/text/string_extensions.h"
-#include "progression/rewards/reward_layout.h"
 #include "progression/rewards/group_reward.h"
-#include "ui/widgets/progress_bar.h"
 #include "progression/rewards/progress_reward_helper.h"
+#include "progression/rewards/reward_layout.h"
 #include "progression/treasure_hunt/popup_reward_treasure_hunt.h"
 #include "progression/treasure_hunt/popup_treasure_hunt.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Vexlo
 {

@@ -4,9 +4,9 @@
 #include "engine/records/asset.h"
 #include "gameplay/items/gameplay_item_prefab_config.h"
 #include "platform/clock.h"
+#include "progression/rewards/reward_layout.h"
 #include "progression/rewards/reward_prefab.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
-#include "progression/rewards/reward_layout.h"
 
 namespace Vexlo
 {

@@ -1,8 +1,8 @@
+#include "gameplay/flow/game_play_group.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/rewards/progress_test.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
 #include "progression/treasure_hunt/popup_treasure_hunt.h"
-#include "gameplay/flow/game_play_group.h"
 #include "progression/treasure_hunt/special_object.h"
 #include "support/harness/bot/autoplay.h"
 
