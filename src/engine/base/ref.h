@@ -53,9 +53,6 @@ protected:
         Detail::Life::Release(m_Life);
     }
 
-    // Empties every handle ahead of the destructor.
-    void ExpireRefs() { life()->isAlive = false; }
-
 private:
     template <class>
     friend class Ref;

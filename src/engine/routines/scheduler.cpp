@@ -76,7 +76,13 @@ void Scheduler::ResumeDue(Moment moment)
         if (isDue && run.isRunning())
             Resume(run);
     }
-    std::erase_if(m_Runs, [](const auto& run) { return !run->isRunning(); });
+
+    // Freed only once the list is whole again: a destructor in a routine's frame may start or stop routines.
+    std::vector<std::unique_ptr<RoutineRun>> ended;
+    for (std::unique_ptr<RoutineRun>& run : m_Runs)
+        if (!run->isRunning())
+            ended.push_back(std::move(run));
+    std::erase(m_Runs, nullptr);
 }
 
 void Scheduler::Resume(RoutineRun& run)

@@ -96,28 +96,29 @@ private:
 namespace Detail
 {
 
-// A callback that `T` only inherits is still a public member of `Component`.
+// A callback that `T` only inherits is still a public member of `Component`. These are concepts so that naming a
+// private override makes them false, and is no error.
+using InheritedCallback = void (Component::*)();
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::OnUpdate), InheritedCallback>;
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::OnFixedUpdate), InheritedCallback>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::OnLateUpdate), InheritedCallback>;
+template <class T>
+concept InheritsGui = std::same_as<decltype(&T::OnGui), InheritedCallback>;
+template <class T>
+concept InheritsTransformChanged = std::same_as<decltype(&T::OnTransformChanged), InheritedCallback>;
+
+// One bit for each hook that `T` overrides.
 template <class T>
 constexpr uint8_t HooksOf()
 {
-    using Inherited = void (Component::*)();
-    const bool inherits[] = {requires {{&T::OnUpdate} -> std::same_as<Inherited>;
+    const auto bit = [](Hook hook, bool isInherited) { return isInherited ? 0 : 1 << static_cast<int>(hook); };
+    return bit(Hook::Update, InheritsUpdate<T>) | bit(Hook::FixedUpdate, InheritsFixedUpdate<T>) |
+           bit(Hook::LateUpdate, InheritsLateUpdate<T>) | bit(Hook::Gui, InheritsGui<T>) |
+           bit(Hook::TransformChanged, InheritsTransformChanged<T>);
 }
-, requires {
-    { &T::OnFixedUpdate } -> std::same_as<Inherited>;
-}, requires {
-    { &T::OnLateUpdate } -> std::same_as<Inherited>;
-}, requires {
-    { &T::OnGui } -> std::same_as<Inherited>;
-}, requires {
-    { &T::OnTransformChanged } -> std::same_as<Inherited>;
-},
-}; // namespace Detail
-uint8_t hooks = 0;
-for (size_t hook = 0; hook < std::size(inherits); ++hook)
-    hooks |= inherits[hook] ? 0 : 1 << hook;
-return hooks;
-} // namespace Engine
 
 } // namespace Detail
 

@@ -29,9 +29,4 @@ int Named(std::string_view name)
     return static_cast<int>(layer);
 }
 
-const std::string& NameOf(int layer)
-{
-    return Platform::RunState<LayerNames>().names.at(layer);
-}
-
 } // namespace Engine::Layers

@@ -26,7 +26,6 @@ constexpr LayerMask MaskOf(int layer)
 
 // The layer of that name; a new name takes the next free layer.
 int Named(std::string_view name);
-const std::string& NameOf(int layer);
 
 } // namespace Layers
 

@@ -136,8 +136,10 @@ void SceneState::DestroyNow(SceneObject& object)
 {
     object.m_IsDying = true;
     object.RefreshActivity();
+    // A callback may move a child to safety.
     for (Component* component : object.GetAllInChildren<Component>(Search::IncludeInactive))
-        component->Retire();
+        if (component->object().IsChildOf(object))
+            component->Retire();
     object.Detach();
 }
 

@@ -37,6 +37,8 @@ struct Runner : Component
         ++count;
     }
 
+    Routine IEHold([[maybe_unused]] std::shared_ptr<void> held) { co_await Seconds(10.f); }
+
     int count = 0;
 };
 
@@ -76,6 +78,19 @@ TEST_F(RoutineTest, ARoutineThatSwitchesItsObjectOffEndsAtItsNextWait)
     runner.object().SetActive(true);
     RunFrames(2);
     EXPECT_EQ(runner.count, 1);
+}
+
+TEST_F(RoutineTest, WhatAStoppedRoutineHeldMayStopAndStartRoutinesAsItGoes)
+{
+    std::shared_ptr<void> cleanUp(nullptr, [this](void*) {
+        runner.StopAllRoutines();
+        runner.StartRoutine(runner.IECount(NextFrame()));
+    });
+    runner.StartRoutine(runner.IEHold(std::move(cleanUp))).Stop();
+    runner.StartRoutine(runner.IEHold(nullptr));
+    runner.StartRoutine(runner.IEHold(nullptr));
+    RunFrames(3);
+    EXPECT_EQ(runner.count, 2);
 }
 
 } // namespace

@@ -31,9 +31,11 @@ struct Scripted : Component
 {
     void OnCreate() override { onCreate(); }
     void OnUpdate() override { onUpdate(); }
+    void OnDestroy() override { onDestroy(); }
 
     std::function<void()> onCreate = [] {};
     std::function<void()> onUpdate = [] {};
+    std::function<void()> onDestroy = [] {};
 };
 
 class SceneTest : public EngineTest
@@ -86,6 +88,21 @@ TEST_F(SceneTest, AnObjectThatSwitchesItselfOffWhenCreatedStartsOnlyWhenItIsBack
     object.SetActive(true);
     RunFrames(1);
     EXPECT_THAT(trace, testing::StartsWith("create enable start "));
+}
+
+TEST_F(SceneTest, AChildThatADyingParentMovesAwayLivesOnAndIsDestroyedOnce)
+{
+    SceneObject& parent = Scene::Create("parent");
+    SceneObject& child = parent.CreateChild("child");
+    parent.Add<Scripted>().onDestroy = [&child] { child.SetParent(nullptr); };
+    child.Add<Recorder>(trace);
+    parent.Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Take(), testing::EndsWith("disable enable "));
+
+    child.Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Take(), testing::EndsWith("update late disable destroy "));
 }
 
 TEST_F(SceneTest, ALongFrameCatchesUpOnlyFiveSteps)
