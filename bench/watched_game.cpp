@@ -9,7 +9,6 @@ namespace Vexlo::Bench
 
 WatchedGame::WatchedGame(Devices devices)
 {
-    Log::SetPrintFilter(Log::Level::Error);
     options.dataFolder = m_DataFolder.path();
     options.presetsConsent = true;
     if (devices == Devices::WindowAndSound)

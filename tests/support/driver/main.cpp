@@ -33,9 +33,8 @@ void Drive(Harness& harness, const LaunchFlags& flags, const std::string& script
     harness.options.dataFolder = flags.dataFolder.empty() ? scratch.path().string() : flags.dataFolder;
     harness.options.profile = flags.profile;
     harness.options.size = flags.size;
-    // As in the game itself: the routine warnings of a start would bury the one line that matters.
-    if (flags.profile != Platform::Profile::Editor)
-        Log::SetPrintFilter(Log::Level::Error);
+    if (flags.profile == Platform::Profile::Editor)
+        Log::SetPrintFilter(Log::Level::Warning);
     harness.Start();
     RunScript(harness, scriptName == "-" ? std::cin : file);
 }

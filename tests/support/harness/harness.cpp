@@ -19,7 +19,8 @@ Harness::Harness()
           m_Logged[level].emplace_back(message);
       })
 {
-    Log::SetPrintFilter(Log::Level::Warning);
+    // The services report their start-up as warnings, which would bury the one line that matters.
+    Log::SetPrintFilter(Log::Level::Error);
 }
 
 Harness::~Harness()
