@@ -1,5 +1,6 @@
 #include "core/screens/base_popup.h"
 
+#include "core/helpers/ui_extension.h"
 #include "core/screens/aspect_ratio_scaler.h"
 #include "core/sound/sound_controller.h"
 
@@ -14,7 +15,7 @@ constexpr float kSameScale = 1e-5f;
 
 void BasePopup::OnCreate()
 {
-    m_TweenID = fmt::format("Anim{0}", object().instanceId());
+    m_TweenID = UIExtension::GetTweenId(object(), "Anim");
     if (btnClose)
         btnClose->onClick.Add(this, &BasePopup::OnHideClick);
 }

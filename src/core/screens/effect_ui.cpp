@@ -1,6 +1,7 @@
 #include "core/screens/effect_ui.h"
 
 #include "core/helpers/rect_transform_extension.h"
+#include "core/helpers/ui_extension.h"
 #include "engine/canvas/canvas_group.h"
 
 namespace Vexlo
@@ -21,7 +22,7 @@ void EffectUI::DoShowHide(SceneObject& target, bool isShow, std::function<void(b
 void EffectUI::CancelHide(SceneObject& target)
 {
     const EffectUI* hide = Find(target, ActionType::HIDE);
-    if (!hide || Tween::Kill(hide->tweenId()) == 0)
+    if (!hide || Tween::Kill(hide->TweenId()) == 0)
         return;
     if (hide->effect == EffectType::GROUP_CANVAS_FADE)
         target.Require<CanvasGroup>().SetAlpha(1.f);
@@ -44,9 +45,9 @@ EffectUI* EffectUI::Find(const SceneObject& target, ActionType action)
     return last;
 }
 
-std::string EffectUI::tweenId() const
+std::string EffectUI::TweenId() const
 {
-    return fmt::format("EffectUI_{}{}", isShow() ? "SHOW" : "HIDE", object().instanceId());
+    return UIExtension::GetTweenId(object(), isShow() ? "EffectUI_SHOW" : "EffectUI_HIDE");
 }
 
 void EffectUI::Play()
@@ -56,9 +57,9 @@ void EffectUI::Play()
     if (effect == EffectType::INSTANTLY)
         return Finish();
 
-    Tween::Kill(tweenId());
+    Tween::Kill(TweenId());
     Tween motion = effect == EffectType::GROUP_CANVAS_FADE ? StartFade() : StartSlide();
-    Sequence(this).Id(tweenId()).Join(motion.SetEase(ease)).OnComplete([this] { Finish(); });
+    Sequence(this).Id(TweenId()).Join(motion.SetEase(ease)).OnComplete([this] { Finish(); });
 }
 
 Tween EffectUI::StartFade()

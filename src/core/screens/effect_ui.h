@@ -45,7 +45,7 @@ private:
     static EffectUI* Find(const SceneObject& target, ActionType action);
 
     bool isShow() const { return action == ActionType::SHOW; }
-    std::string tweenId() const;
+    std::string TweenId() const;
     void Play();
     Tween StartFade();
     Tween StartSlide();

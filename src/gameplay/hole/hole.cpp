@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
+#include "core/helpers/ui_extension.h"
 #include "core/player/counts.h"
 #include "core/sound/sound_config.h"
 #include "core/sound/sound_controller.h"
@@ -56,7 +57,7 @@ float Hole::Size() const
 
 std::string Hole::TweenIdScale() const
 {
-    return fmt::format("{}scale", object().instanceId());
+    return UIExtension::GetTweenId(object(), "scale");
 }
 
 void Hole::AddXp(int xp)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/ui_extension.h"
 #include "core/registry/base_behaviour.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/template.h"
@@ -28,7 +29,7 @@ public:
     // Counts another item into the text, if that has only just set off.
     bool TryAdd(int xp);
 
-    std::string TweenID() const { return fmt::format("{}_fly", object().instanceId()); }
+    std::string TweenID() const { return UIExtension::GetTweenId(object(), "_fly"); }
 
 private:
     void SetXp(int xp);

@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
+#include "core/helpers/ui_extension.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/layers.h"
 #include "engine/tween/tween.h"
@@ -47,7 +48,7 @@ void BaseBoosterItem::MoveToPos(const Vec3& position)
 
 std::string BaseBoosterItem::TWEEN_ANIM_MOVE() const
 {
-    return fmt::format("TWEEN_ANIM_MOVE{}", object().instanceId());
+    return UIExtension::GetTweenId(object(), "TWEEN_ANIM_MOVE");
 }
 
 void BaseBoosterItem::OnDisable()

@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/renderer_extension.h"
+#include "core/helpers/ui_extension.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -199,7 +200,7 @@ int BaseItem::LayerHole()
 
 std::string BaseItem::RecycleTweenId() const
 {
-    return fmt::format("{}recycle", object().instanceId());
+    return UIExtension::GetTweenId(object(), "recycle");
 }
 
 } // namespace Vexlo

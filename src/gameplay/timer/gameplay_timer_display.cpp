@@ -1,6 +1,7 @@
 #include "gameplay/timer/gameplay_timer.h"
 
 #include "core/config/game_config.h"
+#include "core/helpers/ui_extension.h"
 #include "core/text/string_helper.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -107,12 +108,12 @@ void GameplayTimer::DropAddedTime()
 
 std::string GameplayTimer::MeltingTweenId() const
 {
-    return fmt::format("melting{}", object().instanceId());
+    return UIExtension::GetTweenId(object(), "melting");
 }
 
 std::string GameplayTimer::AddedTimeTweenId() const
 {
-    return std::to_string(txtAddedTime->object().instanceId());
+    return UIExtension::GetTweenId(txtAddedTime->object(), "addedTime");
 }
 
 } // namespace Vexlo

@@ -1,6 +1,7 @@
 #include "progression/pouch/magic_pouch_anim.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/helpers/ui_extension.h"
 #include "core/screens/ui_group.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "progression/pouch/magic_pouch_config.h"
@@ -17,7 +18,7 @@ constexpr float kStartDelay = 1.35f; // seconds, for the camera to come down to 
 
 std::string MagicPouchAnim::TWEEN_ANIM_POUCH() const
 {
-    return fmt::format("TWEEN_ANIM_POUCH{}", object().instanceId());
+    return UIExtension::GetTweenId(object(), "TWEEN_ANIM_POUCH");
 }
 
 std::string_view MagicPouchAnim::GetSkinNameByWinsStreakCount()

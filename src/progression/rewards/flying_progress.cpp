@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/transform_extension.h"
+#include "core/helpers/ui_extension.h"
 #include "core/screens/ui_group.h"
 #include "engine/canvas/image.h"
 #include "progression/booster/group_booster_popup.h"
@@ -72,7 +73,7 @@ void FlyingProgress::OnDisable()
 
 std::string FlyingProgress::TWEEN_COLLECT_ITEM() const
 {
-    return fmt::format("TWEEN_COLLECT_ITEM{}", object().instanceId());
+    return UIExtension::GetTweenId(object(), "TWEEN_COLLECT_ITEM");
 }
 
 Routine FlyingProgress::IEFlight(int number, int target)

@@ -1,5 +1,6 @@
 #include "progression/rewards/popup_claim_rewards.h"
 
+#include "core/helpers/ui_extension.h"
 #include "engine/scene/object_pool.h"
 #include "progression/rewards/group_reward.h"
 
@@ -31,7 +32,7 @@ void PopupClaimRewards::OnCreate()
 
 std::string PopupClaimRewards::TweenIdShow() const
 {
-    return fmt::format("TweenIdShow_{}", object().instanceId());
+    return UIExtension::GetTweenId(object(), "TweenIdShow_");
 }
 
 void PopupClaimRewards::Present()

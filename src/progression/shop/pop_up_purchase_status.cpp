@@ -1,5 +1,6 @@
 #include "progression/shop/pop_up_purchase_status.h"
 
+#include "core/helpers/ui_extension.h"
 #include "core/screens/ui_group.h"
 #include "engine/tween/tween.h"
 
@@ -20,7 +21,7 @@ void PopUpPurchaseStatus::Open(PurchaseStatus newStatus)
 
 std::string PopUpPurchaseStatus::TWEEN_POPUP_PURCHASE_STATUS() const
 {
-    return fmt::format("TWEEN_POPUP_PURCHASE_STATUS_{}", object().instanceId());
+    return UIExtension::GetTweenId(object(), "TWEEN_POPUP_PURCHASE_STATUS_");
 }
 
 void PopUpPurchaseStatus::Show()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/ui_extension.h"
 #include "core/registry/base_behaviour.h"
 #include "engine/canvas/rect_transform.h"
 
@@ -27,7 +28,7 @@ public:
 
     void StartTutorial(SceneObject& hole);
     void ChangeState(State newState);
-    std::string DelayTweenId() const { return fmt::format("{}delay", object().instanceId()); }
+    std::string DelayTweenId() const { return UIExtension::GetTweenId(object(), "delay"); }
 
     void OnEnable() override;
     void OnUpdate() override;
