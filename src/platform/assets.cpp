@@ -1,10 +1,9 @@
 #include "platform/assets.h"
 
+#include "platform/files.h"
 #include "platform/run_state.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -53,12 +52,10 @@ bool Exists(std::string_view name)
 
 std::string ReadText(std::string_view name)
 {
-    std::ifstream file(Path(name), std::ios::binary);
-    if (!file || !Exists(name))
+    std::optional<std::string> text = Exists(name) ? ReadFile(Path(name)) : std::nullopt;
+    if (!text)
         throw Error(name, "the file cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return std::move(*text);
 }
 
 std::vector<std::string> List(std::string_view folder)

@@ -1,10 +1,10 @@
 #include "app/process.h"
 
+#include "platform/files.h"
+
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -46,9 +46,7 @@ std::filesystem::path BuildFolder()
 
 std::string ReadWhole(const std::filesystem::path& file)
 {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
+    return Platform::ReadFile(file).value_or("");
 }
 
 Process::Process(std::vector<std::string> command, const Environment& environment) : m_Id(fork())

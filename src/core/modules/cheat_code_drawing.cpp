@@ -172,7 +172,7 @@ void CheatCode::DrawList()
     // A copy, as an action may change the list.
     std::vector<Entry> shown = entries();
     std::erase_if(shown, [search = ToLower(m_InputSearchString)](const Entry& entry) {
-        return ToLower(entry->buttonText).find(search) == std::string::npos;
+        return !Contains(ToLower(entry->buttonText), search);
     });
 
     const Gui::Box view{0.f, top + 0.1f * Gui::height(), kWidth, 0.9f * Gui::height()};

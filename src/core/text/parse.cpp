@@ -58,6 +58,11 @@ std::string ToLower(std::string_view text)
     return lower;
 }
 
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return ToLower(a) == ToLower(b);

@@ -12,6 +12,7 @@ namespace Vexlo
 std::string_view Trim(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
+bool Contains(std::string_view text, std::string_view part);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Every piece between separators, empty ones too.
 std::vector<std::string> Split(std::string_view text, char separator);

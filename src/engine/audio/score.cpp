@@ -2,12 +2,12 @@
 
 #include "engine/audio/reverb.h"
 #include "engine/audio/voice.h"
+#include "engine/math/math.h"
 #include "engine/records/asset.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -31,7 +31,7 @@ const Instrument& FindInstrument(const InstrumentList& list, const std::string& 
 void AddPanned(Samples& samples, size_t start, const std::vector<float>& note, const SoundTrack& track)
 {
     // Equal power: a sound is as loud at the side as in the middle.
-    const float angle = (track.pan + 1.f) * std::numbers::pi_v<float> / 4.f;
+    const float angle = (track.pan + 1.f) * kPi / 4.f;
     const float left = track.gain * std::cos(angle);
     const float right = track.gain * std::sin(angle);
     samples.resize(std::max(samples.size(), start + note.size()));

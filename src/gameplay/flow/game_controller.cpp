@@ -158,7 +158,7 @@ Routine GameController::IEDebug()
     m_IsDebugging = true;
     game().isImmortal = true;
     // A tutorial would pause its level until somebody taps.
-    for (const HelperId helper : {HelperId::Magnet, HelperId::FrozenTime, HelperId::ScaleUp, HelperId::Compass})
+    for (const HelperId helper : kHelperIds)
         playerData().helperData->SetCompleteTutorial(helper);
     while (playerData().level <= std::ssize(config().levelConfig->levelConfigDataEdited) + 1)
     {

@@ -1,5 +1,6 @@
 #include "gameplay/hole/hole_magnet.h"
 
+#include "core/text/parse.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/hole/hole.h"
 #include "gameplay/items/bomb_item.h"
@@ -19,7 +20,7 @@ constexpr float kMaxPull = 12.f;  // faster, and what the magnet lets go of plou
 BaseItem* PulledItem(const Collider& collider)
 {
     const RigidBody* body = collider.object().tag() == BaseItem::kColliderTag ? collider.attachedBody() : nullptr;
-    if (!body || body->object().name().find(BombItem::kId) != std::string::npos)
+    if (!body || Contains(body->object().name(), BombItem::kId))
         return nullptr;
     return body->object().Get<BaseItem>();
 }

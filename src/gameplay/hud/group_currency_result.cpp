@@ -31,7 +31,7 @@ void GroupCurrencyResult::UpdateUI()
     const int stars = config().gamePlayConfig->GetStarByRemainingTime(timer.GetRemainingTime(), timer.GetMaxTime());
     txtNumberHeart->SetText("1");
     txtNumberStar->SetText(std::to_string(stars));
-    txtNumberCoin->SetText(std::to_string(gamePlayData()->GetAchievementItemCount("coin")));
+    txtNumberCoin->SetText(std::to_string(gamePlayData()->GetAchievementItemCount(LevelAchievementData::ID_COIN)));
 
     const std::string treasure = ProgressRewardHelper::GetCurrentSpecialObjectIdInString();
     txtNumberSpecialObject->SetText(std::to_string(gamePlayData()->GetAchievementItemCount(treasure)));

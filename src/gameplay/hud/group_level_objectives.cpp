@@ -26,7 +26,7 @@ constexpr float kCrowdedFlightGap = 0.15f;
 
 bool GroupLevelObjectives::IsCoinId(std::string_view itemId)
 {
-    return ToLower(itemId).find("coin") != std::string::npos;
+    return Contains(ToLower(itemId), "coin");
 }
 
 void GroupLevelObjectives::DisposeAll()

@@ -3,6 +3,7 @@
 #include "core/config/game.h"
 #include "core/config/game_config.h"
 #include "core/helpers/ui_extension.h"
+#include "core/text/parse.h"
 #include "engine/canvas/canvas_particles.h"
 #include "gameplay/hud/item_icon.h"
 #include "gameplay/items/gameplay_item_prefab_config.h"
@@ -39,7 +40,7 @@ Sprite LevelObjectiveUI::LoadSpriteIconFromId(std::string_view itemId)
             Log::Error("{}", definition->id);
         return definition->icon;
     }
-    return id.find("SpecialItem") != id.npos ? TreasureIcon(id) : Sprite();
+    return Contains(id, "SpecialItem") ? TreasureIcon(id) : Sprite();
 }
 
 void LevelObjectiveUI::Reset()

@@ -8,6 +8,7 @@
 #include "core/screens/ui_group.h"
 #include "core/sound/sound_controller.h"
 #include "core/sound/vibration_controller.h"
+#include "core/text/parse.h"
 #include "engine/tween/tween.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hole/hole.h"
@@ -23,11 +24,6 @@ namespace
 namespace Events = EventList::GamePlay;
 
 constexpr float kBombLoseDelay = 1.5f; // Seconds to watch the blast before the lose screen covers it.
-
-bool Contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "gameplay/level/level_data_adapter.h"
 
+#include "core/text/parse.h"
 #include "engine/records/serialize.h"
 #include "gameplay/level/ground_shape_preset_parameters.h"
 #include "gameplay/level/level_files.h"
@@ -12,7 +13,7 @@ namespace
 template <class T>
 std::optional<T> Parse(std::string_view text)
 {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    if (IsBlank(text))
         return std::nullopt;
     return Engine::FromJson<std::optional<T>>(Engine::Json::Parse(text));
 }

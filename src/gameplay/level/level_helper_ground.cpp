@@ -2,6 +2,7 @@
 
 #include "core/config/game_config.h"
 #include "core/registry/accessors.h"
+#include "core/text/parse.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_pool.h"
@@ -18,7 +19,7 @@ constexpr float kDarknessHeight = -15.f; // A cave's darkness lies far below its
 
 SceneObject& SpawnTile(const Template& source, const MapTileData& tile, SceneObject& holder)
 {
-    const bool isDarkness = source.name().find("Cave_Darkness") != std::string::npos;
+    const bool isDarkness = Contains(source.name(), "Cave_Darkness");
     SceneObject& object = ObjectPool::Spawn(source, &holder);
     object.SetPositionAndRotation({tile.position.x, isDarkness ? kDarknessHeight : 0.f, tile.position.y},
                                   AngleAxis(tile.rotateAngle, kUp));

@@ -15,11 +15,6 @@ namespace
 
 constexpr float kCentsPerDollar = 100.f;
 
-bool Contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
-
 // Beyond every row when there is no such column.
 size_t ColumnOf(const AdjustAnalyticEventConfig::Row& header, std::string_view title)
 {
