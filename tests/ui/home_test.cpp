@@ -6,8 +6,8 @@
 #include "gameplay/flow/game_play_group.h"
 #include "support/fixtures/screens_test.h"
 #include "ui/home/screen_home.h"
+#include "ui/rating/popup_rating.h"
 #include "ui/settings/pop_up_home_settings.h"
-#include "ui/settings/popup_rating.h"
 
 namespace Vexlo
 {

@@ -6,8 +6,8 @@
 #include "platform/native_dialog.h"
 #include "platform/run_state.h"
 #include "platform/sdk/remote_config_stand_in.h"
+#include "services/remote/firebase_remote_controller.h"
 #include "support/fixtures/screens_test.h"
-#include "ui/loading/firebase_remote_controller.h"
 #include "ui/loading/screen_loading.h"
 
 namespace Vexlo

@@ -18,7 +18,7 @@
 #include "progression/rewards/chest_tiers.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
-#include "ui/settings/rating_config.h"
+#include "ui/rating/rating_config.h"
 
 namespace Vexlo
 {

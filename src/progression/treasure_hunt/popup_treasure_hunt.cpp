@@ -5,9 +5,9 @@
 #include "engine/scene/object_pool.h"
 #include "progression/rewards/group_reward.h"
 #include "progression/treasure_hunt/group_treasure_hunt_reward_state.h"
+#include "progression/treasure_hunt/pop_up_treasure_hunt_info.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_progress.h"
-#include "ui/settings/pop_up_treasure_hunt_info.h"
 #include "ui/widgets/progress_bar.h"
 
 namespace Vexlo

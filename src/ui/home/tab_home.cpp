@@ -26,9 +26,9 @@
 #include "ui/effects/ui_currency_effect.h"
 #include "ui/home/screen_home.h"
 #include "ui/lives/pop_up_refill_lives.h"
+#include "ui/rating/popup_rating.h"
+#include "ui/rating/rating_config.h"
 #include "ui/settings/pop_up_home_settings.h"
-#include "ui/settings/popup_rating.h"
-#include "ui/settings/rating_config.h"
 
 #include <fmt/format.h>
 

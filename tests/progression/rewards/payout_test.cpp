@@ -4,7 +4,7 @@
 #include "progression/rewards/progress_test.h"
 #include "progression/rewards/reward_prefab.h"
 #include "ui/home/tab_home.h"
-#include "ui/settings/rating_config.h"
+#include "ui/rating/rating_config.h"
 
 namespace Vexlo
 {

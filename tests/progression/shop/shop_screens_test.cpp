@@ -6,7 +6,7 @@
 #include "progression/shop/offer_popups.h"
 #include "support/harness/bot/autoplay.h"
 #include "tools/shop_test/screen_shop_test.h"
-#include "ui/settings/popup_rating.h"
+#include "ui/rating/popup_rating.h"
 
 namespace Vexlo
 {

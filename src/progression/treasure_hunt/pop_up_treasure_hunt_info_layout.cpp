@@ -1,5 +1,5 @@
+#include "progression/treasure_hunt/pop_up_treasure_hunt_info.h"
 #include "ui/kit/kit.h"
-#include "ui/settings/pop_up_treasure_hunt_info.h"
 
 namespace Vexlo
 {

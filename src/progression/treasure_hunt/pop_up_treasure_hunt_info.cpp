@@ -1,4 +1,4 @@
-#include "ui/settings/pop_up_treasure_hunt_info.h"
+#include "progression/treasure_hunt/pop_up_treasure_hunt_info.h"
 
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"

@@ -1,4 +1,4 @@
-#include "ui/settings/popup_rating.h"
+#include "ui/rating/popup_rating.h"
 
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"

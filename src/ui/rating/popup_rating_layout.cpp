@@ -1,6 +1,6 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "ui/kit/kit.h"
-#include "ui/settings/popup_rating.h"
+#include "ui/rating/popup_rating.h"
 
 namespace Vexlo
 {

@@ -1,4 +1,4 @@
-#include "ui/settings/rating_config.h"
+#include "ui/rating/rating_config.h"
 
 #include "engine/records/asset.h"
 

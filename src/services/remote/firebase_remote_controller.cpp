@@ -1,4 +1,4 @@
-#include "ui/loading/firebase_remote_controller.h"
+#include "services/remote/firebase_remote_controller.h"
 
 #include "core/config/game.h"
 #include "core/lifecycle/event_controller.h"
