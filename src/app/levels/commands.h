@@ -1,32 +1,20 @@
 #pragma once
 
-#include "tools/levels/spawn/spawn_area.h"
+#include <string>
+#include <vector>
 
 // The actions of `tarnlow-levels`. Each throws when it fails.
 namespace Vexlo::LevelCommands
 {
 
-struct Picture
-{
-    std::string file;
-    std::array<int, 2> size{400, 480}; // pixels, of each picture on a sheet
-    int columns = 4;
-    bool isReskin = false;
-};
-
-struct Area
-{
-    SpawnAreaShapes shape = SpawnAreaShapes::Rectangle;
-    std::string itemId;
-    int size = 3;
-    bool isBorder = false;
-    float spacing = 1.5f;
-    int stack = 1;
-};
-
 // No numbers or ids stand for all of them.
 using Numbers = std::vector<int>;
 using Ids = std::vector<std::string>;
+
+// The game's configuration names the baked levels, so baking itself does without it.
+void LoadGameConfig();
+// The names of these levels' source files.
+std::vector<std::string> SourcesOf(const Numbers& levels);
 
 void Bake(const std::string& folder);
 void Check(const Numbers& levels);
@@ -35,14 +23,5 @@ void PrintMap(int level);
 void Convert(const std::string& modelAsset);
 void FindTheme(const std::string& themeId);
 void ListThemes();
-
-void DrawLevels(const Picture& picture, const Numbers& levels);
-// `swap` is empty, or the id of an item and the id to put in its place.
-void DrawPresets(const Picture& picture, const Ids& presets, const Ids& swap);
-// With an address, the items of that review sheet whose approval is as asked.
-void DrawItems(const Picture& picture, const std::string& sheetUrl, bool isApproved);
-// The testers' grid of the kinds that the levels use, from `start` up to, not including, `end`.
-void DrawUsedItems(const Picture& picture, int start, int end);
-void DrawArea(const Picture& picture, const Area& area);
 
 } // namespace Vexlo::LevelCommands

@@ -1,4 +1,5 @@
 #include "app/levels/commands.h"
+#include "app/levels/draw_commands.h"
 #include "app/levels/sheet_commands.h"
 #include "tools/levels/spawn/level_editor_config.h"
 

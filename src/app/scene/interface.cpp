@@ -42,9 +42,10 @@
 
 namespace Vexlo
 {
+namespace
+{
 
-// From back to front.
-void BuildInterface()
+SceneObject& BuildCanvas()
 {
     SceneObject& canvas = Scene::Create("Canvas");
     UIGroup& manager = canvas.Add<UIGroup>();
@@ -52,14 +53,13 @@ void BuildInterface()
     manager.canvasScaler = canvas.Add<CanvasScaler>();
     canvas.Add<GraphicRaycaster>();
     Scene::Find<GamePlayGroup>()->uiCamera = manager.canvas->worldCamera();
+    return canvas;
+}
 
-    SceneObject& homeCoins = BuildScreenHome(canvas).tabHome->txtCurrentGold->object();
-    BuildScreenInGame(canvas);
-    BuildScreenLevelWin(canvas);
-    BuildScreenLevelLose(canvas);
-
-    // A popup lies above those that can open it.
-    manager.groupBoosterPopup = BuildGroupBoosterPopup(canvas);
+// A popup lies above those that can open it.
+void BuildPopups(SceneObject& canvas, SceneObject& homeCoins)
+{
+    canvas.Require<UIGroup>().groupBoosterPopup = BuildGroupBoosterPopup(canvas);
     BuildPopupDailyReward(canvas);
     BuildPopupLevelChest(canvas);
     BuildPopupStarChest(canvas);
@@ -73,20 +73,20 @@ void BuildInterface()
     // It can come to the front of its siblings, and must stay behind what follows.
     BuildPopupGiftCode(Kit::Layer(canvas, "giftCodeLayer"));
     BuildPopUpRefillLives(canvas, homeCoins);
+}
 
-    // The shop lies above whatever the player can be short of coins for.
-    BuildPopUpIAP(canvas);
-    if (Platform::Application::isEditor())
-        BuildScreenShopTest(canvas);
-    // These come up at the end of a flight, whatever the player has opened meanwhile.
+// These come up at the end of a flight, whatever the player has opened meanwhile.
+void BuildClaimPopups(SceneObject& canvas)
+{
+    UIGroup& manager = canvas.Require<UIGroup>();
     BuildPopupRewardTreasureHunt(canvas);
     manager.PopupClaimRewardsLevelChest =
         BuildPopupClaimRewards(canvas, "PopupClaimRewardsLevelChest", kLevelChestLook);
     manager.PopupClaimRewardsStarChest = BuildPopupClaimRewards(canvas, "PopupClaimRewardsStarChest", kStarChestLook);
+}
 
-    BuildScreenFakeLoading(canvas);
-    BuildPopUpPurchaseStatus(canvas);
-
+void BuildOverlays(SceneObject& canvas)
+{
     BuildHighLightCanvas(canvas);
     BuildEffectGroup(canvas);
     BuildToastGroup(canvas);
@@ -94,6 +94,28 @@ void BuildInterface()
     BuildConsentController(canvas);
     BuildTestAdView();
     BuildNativeDialogView();
+}
+
+} // namespace
+
+// From back to front, here and in each of the functions above.
+void BuildInterface()
+{
+    SceneObject& canvas = BuildCanvas();
+    SceneObject& homeCoins = BuildScreenHome(canvas).tabHome->txtCurrentGold->object();
+    BuildScreenInGame(canvas);
+    BuildScreenLevelWin(canvas);
+    BuildScreenLevelLose(canvas);
+
+    BuildPopups(canvas, homeCoins);
+    // The shop lies above whatever the player can be short of coins for.
+    BuildPopUpIAP(canvas);
+    if (Platform::Application::isEditor())
+        BuildScreenShopTest(canvas);
+    BuildClaimPopups(canvas);
+    BuildScreenFakeLoading(canvas);
+    BuildPopUpPurchaseStatus(canvas);
+    BuildOverlays(canvas);
 }
 
 } // namespace Vexlo

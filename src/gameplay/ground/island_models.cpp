@@ -127,6 +127,33 @@ Model MakeModel(MeshData mesh, const MaterialPtr& material)
     return {Mesh::Create(std::move(mesh)), material};
 }
 
+MaterialPtr FloorMaterial(const GroundTheme& theme)
+{
+    return Material::Create({.shading = Shading::Floor,
+                             .stage = DrawStage::Floor,
+                             .accent = theme.shadow,
+                             .texture = Sprite::Load(theme.floor).ToTexture(),
+                             .textureSize = 2.f * kCell});
+}
+
+MaterialPtr KerbMaterial(const GroundTheme& theme)
+{
+    return Material::Create({.shading = Shading::Patterned,
+                             .stage = DrawStage::Scenery,
+                             .texture = Sprite::Load(theme.border).ToTexture(),
+                             .textureSize = kCell});
+}
+
+MaterialPtr WaterMaterial(const GroundTheme& theme)
+{
+    return Material::Create({.shading = Shading::Water,
+                             .stage = DrawStage::Water,
+                             .color = theme.water,
+                             .accent = theme.crests,
+                             .texture = Sprite::Load(theme.ripples).ToTexture(),
+                             .textureSize = 4.f * kCell});
+}
+
 } // namespace
 
 MeshData UnitSquare()
@@ -137,26 +164,14 @@ MeshData UnitSquare()
 
 IslandModels::IslandModels(const GroundTheme& theme)
 {
-    const MaterialPtr ground = Material::Create({.shading = Shading::Floor,
-                                                 .stage = DrawStage::Floor,
-                                                 .accent = theme.shadow,
-                                                 .texture = Sprite::Load(theme.floor).ToTexture(),
-                                                 .textureSize = 2.f * kCell});
-    const MaterialPtr kerb = Material::Create({.shading = Shading::Patterned,
-                                               .stage = DrawStage::Scenery,
-                                               .texture = Sprite::Load(theme.border).ToTexture(),
-                                               .textureSize = kCell});
+    const MaterialPtr ground = FloorMaterial(theme);
+    const MaterialPtr kerb = KerbMaterial(theme);
     const MaterialPtr solid = Material::Create({.stage = DrawStage::Scenery});
     const MaterialPtr shade =
         Material::Create({.shading = Shading::Unlit, .stage = DrawStage::Floor, .transparent = true});
     const MaterialPtr surf = Material::Create(
         {.shading = Shading::Surf, .stage = DrawStage::Water, .transparent = true, .accent = theme.shallows});
-    water = Material::Create({.shading = Shading::Water,
-                              .stage = DrawStage::Water,
-                              .color = theme.water,
-                              .accent = theme.crests,
-                              .texture = Sprite::Load(theme.ripples).ToTexture(),
-                              .textureSize = 4.f * kCell});
+    water = WaterMaterial(theme);
 
     const auto edgeAlong = [&](const Path& path) -> Edge {
         return {MakeModel(Sweep(ShadeSection(theme.edgeShade), path), shade),
