@@ -75,11 +75,6 @@ std::string Md5(std::string_view bytes)
     return Digest(EVP_md5(), bytes);
 }
 
-std::string Sha256(std::string_view bytes)
-{
-    return Digest(EVP_sha256(), bytes);
-}
-
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, std::size_t length)
 {
     std::string key(length, '\0');

@@ -10,7 +10,6 @@ namespace Platform::Crypto
 {
 
 std::string Md5(std::string_view bytes);
-std::string Sha256(std::string_view bytes);
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, std::size_t length);
 
 // AES-256 with PKCS#7 padding. A key that is not 32 bytes, or an IV that is not 16, throws std::invalid_argument.

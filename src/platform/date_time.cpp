@@ -228,11 +228,6 @@ DateTime DateTime::ToUtc() const
     return Clamped(m_Ticks - offset, DateTimeKind::Utc);
 }
 
-std::int64_t DateTime::ToUnixSeconds() const
-{
-    return ToUtc().ticks() / TimeSpan::kTicksPerSecond - kSecondsBeforeUnixEpoch;
-}
-
 std::string DateTime::ToIso8601() const
 {
     return fmt::format("{}T{:02}:{:02}:{:02}{}{}", ToShortDate(), hour(), minute(), second(), FractionText(m_Ticks),

@@ -58,7 +58,6 @@ public:
     // Conversions through the device's time zone. A time of unspecified kind counts as local.
     DateTime ToLocal() const;
     DateTime ToUtc() const;
-    std::int64_t ToUnixSeconds() const;
 
     std::string ToIso8601() const;   // "2026-01-05T10:00:00.25+01:00"; "Z" for UTC, no suffix when unspecified.
     std::string ToShortDate() const; // "2026-01-05"

@@ -24,7 +24,6 @@ public:
     const std::string& text() const { return m_Label->text(); }
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text) { m_Label->SetText(text); }
-    bool isFocused() const { return m_IsFocused; }
 
     void Paint(Painter& painter) override;
     void OnUpdate() override;

@@ -29,11 +29,6 @@ void SetLayersCollide(int a, int b, bool collide)
     space().SetLayersCollide(a, b, collide);
 }
 
-bool DoLayersCollide(int a, int b)
-{
-    return (space().LayersMeeting(a) & Layers::MaskOf(b)) != 0;
-}
-
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers)
 {
     return SphereCast(ray, 0.f, maxDistance, layers);

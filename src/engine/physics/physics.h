@@ -32,7 +32,6 @@ void SetAutoSimulation(bool isOn);
 
 // At first every layer meets every other. Triggers follow the same table.
 void SetLayersCollide(int a, int b, bool collide);
-bool DoLayersCollide(int a, int b);
 
 // The first solid collider in the way. One in which the ray or the sphere starts is not hit.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kAnyDistance, LayerMask layers = Layers::kAll);

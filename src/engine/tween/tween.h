@@ -48,7 +48,6 @@ public:
 
     static Tween Move(TweenTarget target, Vec3 to, float seconds);
     static Tween MoveY(TweenTarget target, float to, float seconds);
-    static Tween LocalMove(TweenTarget target, Vec3 to, float seconds);
     // To a place in the world, in arcs that rise `height` above the straight way.
     static Tween Jump(TweenTarget target, Vec3 to, float height, int jumps, float seconds);
     static Tween Scale(TweenTarget target, Vec3 to, float seconds);

@@ -57,12 +57,6 @@ Tween Tween::MoveY(TweenTarget target, float to, float seconds)
     return {object, {[&object] { return object.position().y; }, setHeight}, Curves::Straight(to), seconds};
 }
 
-Tween Tween::LocalMove(TweenTarget target, Vec3 to, float seconds)
-{
-    const TweenProperty place = VectorOf(target.object, &SceneObject::localPosition, &SceneObject::SetLocalPosition);
-    return {target.object, place, Curves::Straight(to), seconds};
-}
-
 Tween Tween::Jump(TweenTarget target, Vec3 to, float height, int jumps, float seconds)
 {
     return {target.object, PositionOf(target.object), Curves::Jump(to, height, jumps), seconds};

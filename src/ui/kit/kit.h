@@ -58,7 +58,7 @@ SceneObject& Content(const Widget<ScrollView>& list);
 // "coin" is art/icons/coin.svg; a name with a folder, "title/logo", is taken from art/ itself; an empty name gives
 // an image for code to fill.
 Widget<Image> Icon(SceneObject& parent, std::string_view art, float size);
-// Stretched to the size, keeping its corners. The plates of art/kit/: panel, panel_purple, inset (a hollow in the
+// Stretched to the size, keeping its corners. The plates of art/kit/: panel, inset (a hollow in the
 // cream), inset_dark, card_cream/blue/gold/purple/green, pill, pill_dark, notice, bubble; and, white for tinting,
 // rounded, circle, glow and fade.
 Widget<Image> Plate(SceneObject& parent, std::string name, std::string_view art, Vec2 size);

@@ -114,7 +114,6 @@ public:
 
     // For a label, in place of centred.
     Widget AlignLeft() const { return Align(0.f); }
-    Widget AlignRight() const { return Align(1.f); }
 
     // Adds a component to the object and makes it the main one.
     template <class U, class... Args>
