@@ -3,6 +3,7 @@
 #include "core/prelude.h"
 #include "engine/canvas/rect_transform.h"
 
+// Moves a rectangle along one axis.
 namespace Vexlo::RectTransformExtension
 {
 

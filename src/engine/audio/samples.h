@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+// Sound as it is synthesised and mixed.
 namespace Engine
 {
 

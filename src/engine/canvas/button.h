@@ -6,6 +6,7 @@
 namespace Engine
 {
 
+// A control that tells of each tap.
 class Button final : public Selectable
 {
 public:

@@ -7,6 +7,7 @@
 namespace Vexlo
 {
 
+// The four powers that the player can use during a level.
 enum class HelperId
 {
     None,

@@ -5,6 +5,7 @@
 namespace Vexlo
 {
 
+// The piggy bank's saved record.
 struct PiggyBankSaveData
 {
     int piggyBankCoin = 0;               // Banked, never above the capacity.

@@ -5,6 +5,7 @@
 namespace Vexlo
 {
 
+// Tells how many stars the star chest still needs.
 class PopupStarChest final : public ChestInfoPopup
 {
 public:
