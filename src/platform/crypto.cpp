@@ -64,7 +64,7 @@ std::optional<std::string> Transform(const EVP_CIPHER* cipher, Direction directi
         ERR_clear_error();
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + tail);
     return output;
 }
 

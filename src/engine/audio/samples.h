@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -19,7 +20,7 @@ using Samples = std::vector<StereoSample>;
 
 inline std::size_t SampleCount(float seconds)
 {
-    return static_cast<std::size_t>(static_cast<double>(seconds) * kSampleRate + 0.5);
+    return static_cast<std::size_t>(std::llround(static_cast<double>(seconds) * kSampleRate));
 }
 
 } // namespace Engine

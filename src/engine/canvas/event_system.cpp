@@ -145,7 +145,7 @@ std::optional<Vec2> FindPressPoint(const PointerHandler& handler)
     const Rect area = handler.rectTransform().screenRect();
     for (const float y : {0.5f, 0.2f, 0.8f})
         for (const float x : {0.5f, 0.2f, 0.8f})
-            if (const Vec2 pixel = glm::mix(area.min, area.max, Vec2(x, y)); HandlerAt(pixel) == &handler)
+            if (Vec2 pixel = glm::mix(area.min, area.max, Vec2(x, y)); HandlerAt(pixel) == &handler)
                 return pixel;
     return std::nullopt;
 }

@@ -32,7 +32,7 @@ bool Image::isSliced() const
 
 Rect Image::Area() const
 {
-    const Rect area = rectTransform().rect();
+    Rect area = rectTransform().rect();
     if (!preserveAspect || !m_Sprite || isSliced())
         return area;
     const Vec2 room = area.size() / m_Sprite.size();

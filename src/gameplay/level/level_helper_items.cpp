@@ -25,7 +25,7 @@ std::set<std::string>& itemIds()
 // Null, with a word in the log, for a kind that cannot be built.
 std::shared_ptr<ItemDefinition> FindBuildable(const GameplayItemPrefabConfig& kinds, const std::string& id, int version)
 {
-    const std::shared_ptr<ItemDefinition> definition = kinds.Find(id, version);
+    std::shared_ptr<ItemDefinition> definition = kinds.Find(id, version);
     if (definition && definition->GetPrefab())
         return definition;
     Log::Error("Cant find {} with id: {}", definition ? "prefab" : "item definition", id);

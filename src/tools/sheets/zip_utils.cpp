@@ -16,8 +16,11 @@ constexpr size_t kBlockSize = 16384;
 bool StaysInside(fs::path folder, const fs::path& name)
 {
     for (const fs::path& step : name)
-        if (step == ".." || step.has_root_path() || fs::is_symlink(folder /= step))
+    {
+        folder /= step;
+        if (step == ".." || step.has_root_path() || fs::is_symlink(folder))
             return false;
+    }
     return true;
 }
 

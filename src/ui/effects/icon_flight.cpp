@@ -35,7 +35,7 @@ Sequence IconFlight::Start(Component& owner, std::vector<Ref<SceneObject>>& icon
     Sequence flight(&owner);
     for (int i = 0; i < count; ++i)
     {
-        const Ref<SceneObject> icon = icons[i];
+        const Ref<SceneObject>& icon = icons[i];
         const auto land = [icon] { icon->SetActive(false); };
         flight.Insert(0.f,
                       Tween::Move(icon, from + InsideUnitCircle() * spawnRadius, burstTime).SetEase(Ease::InQuart));

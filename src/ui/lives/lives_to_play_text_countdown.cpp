@@ -84,8 +84,8 @@ void LivesToPlayTextCountdown::CountdownText(std::int64_t time, std::function<vo
 bool LivesToPlayTextCountdown::ShowTimeUntil(std::int64_t time)
 {
     const std::int64_t ticksLeft = std::max<std::int64_t>(time - Platform::Clock::Now().ticks(), 0);
-    const auto seconds = static_cast<float>(ticksLeft / Platform::TimeSpan::kTicksPerSecond);
-    txtCountdown->SetText(Utilities::GetCachedCountdownTime(seconds, timeFormat));
+    const std::int64_t wholeSeconds = ticksLeft / Platform::TimeSpan::kTicksPerSecond;
+    txtCountdown->SetText(Utilities::GetCachedCountdownTime(static_cast<float>(wholeSeconds), timeFormat));
     return ticksLeft > 0;
 }
 

@@ -21,7 +21,7 @@ float Largest(Vec3 v)
 
 Vec3 OutwardNormal(const std::vector<int>& face, const std::vector<Vec3>& vertices, Vec3 inside)
 {
-    const Vec3 origin = vertices[face.front()];
+    const Vec3& origin = vertices[face.front()];
     Vec3 area(0.f);
     for (size_t i = 2; i < face.size(); ++i)
         area += glm::cross(vertices[face[i - 1]] - origin, vertices[face[i]] - origin);
