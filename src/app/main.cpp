@@ -5,13 +5,13 @@
 
 int main(int argc, char** argv)
 {
-    Vexlo::LaunchFlags flags;
-    CLI::App parser("Tarnlow: steer the hole, swallow what fits, grow, beat the timer.");
-    flags.AddTo(parser);
-    CLI11_PARSE(parser, argc, argv);
-
     try
     {
+        Vexlo::LaunchFlags flags;
+        CLI::App parser("Tarnlow: steer the hole, swallow what fits, grow, beat the timer.");
+        flags.AddTo(parser);
+        CLI11_PARSE(parser, argc, argv);
+
         Vexlo::Launch(flags, Engine::RunInWindow);
         return 0;
     }
