@@ -1,4 +1,5 @@
 #include "core/config/game.h"
+#include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
 #include "core/player/game_play_data.h"
 #include "core/screens/ui_group.h"
@@ -7,6 +8,7 @@
 #include "support/fixtures/screens_test.h"
 #include "ui/home/screen_home.h"
 #include "ui/rating/popup_rating.h"
+#include "ui/rating/rating_config.h"
 #include "ui/settings/pop_up_home_settings.h"
 
 namespace Vexlo
@@ -131,6 +133,8 @@ TEST_F(HomeTest, ARatingIsAskedForOnceAtEachDueLevelUntilItIsGiven)
 {
     StartAtHome();
     playerData().hasRated = false;
+    config().ratingConfig->ratingLevel = 3;
+    config().ratingConfig->ratingInterval = 5;
     std::vector<int> asked;
     ui().PopupRating().onShow.Add(&ui(), [&] { asked.push_back(playerData().level); });
 

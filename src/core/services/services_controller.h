@@ -153,6 +153,7 @@ public:
     void SendEmail();
     void FeedbackDiscord(const std::string& email, const std::string& contentFeedback);
     void RateUs();
+    bool HasPrivacyPolicy() const;
     void OpenPrivacyPolicyURL() const;
     void OpenAppSetingIos() {}
     static void DoActionIfNotNull(const void* target, const Callback& action);

@@ -145,9 +145,14 @@ void ServicesController::RateUs()
     });
 }
 
+bool ServicesController::HasPrivacyPolicy() const
+{
+    return !IsBlank(config.privacyPolicy);
+}
+
 void ServicesController::OpenPrivacyPolicyURL() const
 {
-    if (!IsBlank(config.privacyPolicy))
+    if (HasPrivacyPolicy())
         Desktop::OpenUrl(config.privacyPolicy);
 }
 

@@ -42,12 +42,13 @@ LevelObjectiveUI& BuildSlot(SceneObject& bar, std::string name, std::string_view
 GroupLevelObjectives& BuildGroupLevelObjectives(SceneObject& parent, float down)
 {
     auto group = Kit::Layer(parent, "groupLevelObjectives").With<GroupLevelObjectives>();
+    // Behind the cards, or a stream of icons would hide the very count that it changes.
+    group->vfxHolder = Kit::Layer(group, "vfxHolder");
     auto bar = Kit::Row(group, "holder", 16).Top(0, down);
     group->holder = bar;
     for (int i = 0; i < GroupLevelObjectives::kSlotCount; ++i)
         group->levelObjectiveUis.emplace_back(BuildSlot(bar, "levelObjectiveUI", "card_cream"));
     group->specialObjectiveUI = BuildSlot(bar, "specialObjectiveUI", "card_purple");
-    group->vfxHolder = Kit::Layer(group, "vfxHolder");
     return *group;
 }
 

@@ -17,14 +17,14 @@ ConsentController& BuildConsentController(SceneObject& parent)
     Kit::Frame(panel, "Welcome!");
     Kit::Rays(panel, 360, Kit::kAmber).Top(0, 250);
     Kit::Icon(panel, "shield", 210).Top(0, 250);
-    Kit::Label(panel, "txtConsent",
+    // A column, as the link is left out when there is no page to open.
+    auto terms = Kit::Column(panel, "terms", 20).Top(0, 560);
+    Kit::Label(terms, "txtConsent",
                "Tarnlow is free thanks to ads. By accepting, you let us and our partners use data from this device "
                "to show ads and to make the game better.",
                Kit::kBody.Sized(42))
-        .Size(770, 250)
-        .Top(0, 500);
-    gate->btnConsentURL =
-        Kit::TextButton(panel, "btnConsentURL", "Privacy Policy", Kit::Tone::Blue, {420, 100}).Bottom(0, 315);
+        .Size(770, 250);
+    gate->btnConsentURL = Kit::TextButton(terms, "btnConsentURL", "Privacy Policy", Kit::Tone::Blue, {420, 100});
     gate->btnAccept = Kit::TextButton(panel, "btnAccept", "Accept").Bottom(0, 160);
     return *gate;
 }

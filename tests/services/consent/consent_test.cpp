@@ -26,6 +26,7 @@ TEST_F(ConsentJourney, NothingStartsBeforeItAndTheGameStartsAMinuteLate)
     Launch();
     EXPECT_TRUE(Sight::IsShown("loadingObj"));
     Until("btnAccept");
+    EXPECT_FALSE(Sight::IsShown("btnConsentURL")) << "no address is set";
     Wait(60.f);
     EXPECT_THAT(busEvents, IsEmpty());
     EXPECT_THAT(Sight::Screens(), IsEmpty());
