@@ -54,24 +54,6 @@ const Good kGoods[] = {
 class ProgressionJourney : public GameTest
 {
 protected:
-    // Claims or closes whatever comes up, until the home screen has been left alone for a while.
-    void ClearHome()
-    {
-        constexpr int kQuietLooks = 6;
-        for (int look = 0, quiet = 0; quiet < kQuietLooks; ++look)
-        {
-            ASSERT_LT(look, 200) << fmt::format("{}", fmt::join(Sight::Screens(), " "));
-            Wait(0.5f);
-            SitOutAd(*this);
-            const std::vector<std::string> screens = Sight::Screens();
-            met.insert(screens.begin(), screens.end());
-            quiet = screens == std::vector<std::string>{"ScreenHome"} ? quiet + 1 : 0;
-            for (const char* wayOn : {"btnTabToClaim", "btnClose"})
-                if (Selectable* control = Sight::FindControl(wayOn))
-                    Tap(*control);
-        }
-    }
-
     void OpenDailyCard()
     {
         Press("btnDailyReward");
@@ -133,14 +115,14 @@ TEST_F(ProgressionJourney, ThreeDaysOfPlayMeetEveryFeatureAndTheStocksAddUp)
             Restart(24 * 60);
         if (level > 2)
         {
-            ASSERT_NO_FATAL_FAILURE(ClearHome());
+            met.merge(ReachQuietHome(*this));
             if (dailyRewardData().canOpenReward)
                 OpenDailyCard();
             Press("TabHome/btnPlay");
         }
         ASSERT_NO_FATAL_FAILURE(WinAndLeave());
     }
-    ASSERT_NO_FATAL_FAILURE(ClearHome());
+    met.merge(ReachQuietHome(*this));
     Restart();
 
     AddReachedTiers();

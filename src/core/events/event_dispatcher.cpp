@@ -29,4 +29,12 @@ void RaiseEvent(std::string_view eventName, const Payload& eventData)
     Detail::ListenersOf(eventName)(eventData);
 }
 
+int ListenerCount()
+{
+    int count = 0;
+    for (const auto& [name, listeners] : Platform::RunState<EventDictionary>().entries)
+        count += listeners.size();
+    return count;
+}
+
 } // namespace Vexlo::EventDispatcher

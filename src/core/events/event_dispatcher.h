@@ -31,4 +31,7 @@ void UnregisterAll(const Trackable* unRegisterer);
 
 void RaiseEvent(std::string_view eventName, const Payload& eventData = {});
 
+// Over all names.
+int ListenerCount();
+
 } // namespace Vexlo::EventDispatcher

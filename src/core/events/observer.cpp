@@ -48,4 +48,12 @@ void Notify(std::string_view eventName, const Data& data)
     callbacks.plain(data);
 }
 
+int ListenerCount()
+{
+    int count = 0;
+    for (const auto& [name, callbacks] : board().entries)
+        count += callbacks.withData.size() + callbacks.plain.size();
+    return count;
+}
+
 } // namespace Vexlo::Observer

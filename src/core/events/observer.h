@@ -36,4 +36,7 @@ void RemoveAllObserver();
 // Calls the callbacks that take the data, then those that take nothing.
 void Notify(std::string_view eventName, const Data& data = {});
 
+// Over all names.
+int ListenerCount();
+
 } // namespace Vexlo::Observer

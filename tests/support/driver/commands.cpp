@@ -22,6 +22,12 @@ void Cheat(Harness& game, const ScriptLine& line)
     game.Cheat(line.Word(0), values);
 }
 
+void Monkey(Harness& game, const ScriptLine& line)
+{
+    for (const auto& [name, count] : RunMonkey(game, line.Integer(0)))
+        fmt::print(stderr, "monkey met {} {}\n", name, count);
+}
+
 void Until(Harness& game, const ScriptLine& line)
 {
     game.Until(line.Word(0), line.argumentCount() > 1 ? line.Number(1) : Harness::kDefaultPatience);
@@ -50,7 +56,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"drag",   [](auto& game, auto& line) { game.Drag({line.Number(0), line.Number(1)}, line.Number(2)); }},
     {"kill",   [](auto& game, auto&)      { game.Kill(); }},
     {"level",  [](auto& game, auto& line) { StartLevel(game, line.Integer(0)); }},
-    {"monkey", [](auto& game, auto& line) { RunMonkey(game, line.Integer(0)); }},
+    {"monkey", Monkey},
     {"pause",  [](auto& game, auto&)      { game.Pause(); }},
     {"resume", [](auto& game, auto&)      { game.Resume(); }},
     {"shot",   [](auto& game, auto& line) { game.Shot(line.Word(0)); }},

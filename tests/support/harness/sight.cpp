@@ -112,6 +112,12 @@ std::vector<Selectable*> Controls()
     return controls;
 }
 
+bool HasAnyControl()
+{
+    const auto isPressable = [](const Selectable* control) { return PressPoint(*control).has_value(); };
+    return std::ranges::any_of(Elements<Selectable>(), isPressable);
+}
+
 std::string NameOf(const Selectable& control)
 {
     const ScreenUI* screen = control.object().GetInParent<ScreenUI>();

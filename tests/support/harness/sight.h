@@ -25,6 +25,7 @@ std::optional<Vec2> PressPoint(const Selectable& control);
 Selectable* FindControl(std::string_view name);
 // Every control that can be pressed.
 std::vector<Selectable*> Controls();
+bool HasAnyControl();
 // A name that finds the control.
 std::string NameOf(const Selectable& control);
 

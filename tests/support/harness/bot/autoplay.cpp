@@ -66,7 +66,7 @@ void StartLevel(Harness& game, int level)
     game.Frame();
 }
 
-bool PlayToResult(Harness& game)
+void PlayFor(Harness& game, float seconds)
 {
     GetPastLoading(game);
     SitOutAd(game);
@@ -77,17 +77,23 @@ bool PlayToResult(Harness& game)
 
     Bot bot(level);
     const float frameSeconds = 1.f / static_cast<float>(game.options.fps);
-    for (float played = 0.f; isPlaying(); played += frameSeconds)
+    for (float played = 0.f; isPlaying() && played < seconds; played += frameSeconds)
     {
-        if (played > kLongestLevel)
-            throw HarnessError("The level does not end");
         TapOnWhile(game, [&] { return isPlaying() && IsPlayBlocked(); });
         Thumb::Push(bot.Steer(frameSeconds));
         game.Frame();
     }
     Thumb::Lift();
     game.Frame();
-    return level.CurrentState() == LevelController::State::Win;
+}
+
+bool PlayToResult(Harness& game)
+{
+    PlayFor(game, kLongestLevel);
+    const LevelController::State state = Pool::Get<LevelController>().CurrentState();
+    if (state == LevelController::State::Play)
+        throw HarnessError("The level does not end");
+    return state == LevelController::State::Win;
 }
 
 bool Autoplay(Harness& game)

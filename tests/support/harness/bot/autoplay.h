@@ -10,6 +10,9 @@ class Harness;
 // Sets the player's level and starts it, once the game has loaded and the home screen's popups are closed.
 void StartLevel(Harness& game, int level);
 
+// Lets the bot play the running level, following any tutorial, for that long or until it ends.
+void PlayFor(Harness& game, float seconds);
+
 // Lets the bot play the running level, following any tutorial, until it is won (true) or lost. Throws when no level
 // is being played, or when something that cannot be closed keeps it from playing.
 bool PlayToResult(Harness& game);
