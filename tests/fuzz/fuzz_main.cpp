@@ -13,9 +13,25 @@ namespace
 {
 
 constexpr std::string_view kTargetFlag = "--target=";
-constexpr std::array kEdgeValues = {"0", "-1", "1", "7", "0.0001", "100000", "2147483647", "-2147483648",
-                                    "3155378975999999999", "9223372036854775807", "-9223372036854775808", "1e19",
-                                    "3e38", "1e300", "-1e300", "\"NaN\"", "null", "[]", "{}"};
+constexpr std::array kEdgeValues = {"0",
+                                    "-1",
+                                    "1",
+                                    "7",
+                                    "0.0001",
+                                    "100000",
+                                    "2147483647",
+                                    "-2147483648",
+                                    "3155378975999999999",
+                                    "9223372036854775807",
+                                    "-9223372036854775808",
+                                    "1e19",
+                                    "3e38",
+                                    "1e300",
+                                    "-1e300",
+                                    "\"NaN\"",
+                                    "null",
+                                    "[]",
+                                    "{}"};
 
 // Never destroyed: a game cannot be ended once the statics under it are gone.
 Vexlo::Fuzz::Target* s_Target = nullptr;

@@ -1,9 +1,12 @@
+#include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
 #include "core/events/observer.h"
 #include "core/player/player_secret.h"
 #include "engine/canvas/button.h"
 #include "engine/routines/scheduler.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "gameplay/level/level_config.h"
 #include "support/fixtures/game_test.h"
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/interruptions.h"
@@ -42,32 +45,67 @@ std::map<std::string, int> TakeCensus()
 class EnduranceTest : public GameTest
 {
 protected:
-    // From the home screen back to it. The level is played for a moment and then declared won.
-    void PassLevel()
+    // From the home screen back to it, each played for a moment and then declared won.
+    void PassLevels(int count)
     {
-        Press("TabHome/btnPlay");
-        PlayFor(*this, 2.f);
-        Cheat("Set LEVEL_WIN");
-        Press("ScreenLevelWin/btnNext");
-        ReachQuietHome(*this);
+        for (int i = 0; i < count; ++i)
+        {
+            Press("TabHome/btnPlay");
+            PlayFor(*this, 1.f);
+            Cheat("Set LEVEL_WIN");
+            Press("ScreenLevelWin/btnNext");
+            ReachQuietHome(*this);
+        }
     }
 };
 
 TEST_F(EnduranceTest, NothingPilesUpOverTwoHundredLevels)
 {
+    // What a popup shows differs a little from time to time. A leak of one in ten levels is above this.
+    constexpr int kSlack = 15;
     options.fps = 10;
     Start();
+    // A short round of small levels, with bombs and a coin level among them.
+    config().levelConfig->listLevelDatas.resize(15);
+    config().levelConfig->startLoopLevel = 6;
     StartLevel(*this, 20);
     Autoplay(*this);
     Press("ScreenLevelWin/btnNext");
     ReachQuietHome(*this);
-    for (int i = 0; i <= 300; ++i)
-    {
-        PassLevel();
-        TakeLog(Log::Level::Info); TakeLog(Log::Level::Warning);
-        if (i % 20 == 0)
+
+    PassLevels(19); // Some things are built at their first use.
+    const std::map<std::string, int> before = TakeCensus();
+    PassLevels(200);
+    ASSERT_EQ(playerData().level, 240);
+    for (const auto& [name, count] : TakeCensus())
+        EXPECT_LE(count, before.at(name) + kSlack) << name;
+    if (getenv("LONG"))
+        for (int i = 0; i < 12; ++i)
+        { // TMP
+            PassLevels(100);
+            TakeLog(Log::Level::Info);
+            TakeLog(Log::Level::Warning); // TMP
             fmt::print("{} {} heap {}\n", playerData().level, TakeCensus(), mallinfo2().uordblks);
-    }
+        } // TMP
+    if (getenv("MONK"))
+        for (int i = 0; i < 10; ++i)
+        { // TMP
+            RunMonkey(*this, 2000);
+            try
+            {
+                StartLevel(*this, 30);
+                Autoplay(*this);
+                Press("ScreenLevelWin/btnNext");
+                ReachQuietHome(*this);
+            }
+            catch (...)
+            {
+                continue;
+            }
+            TakeLog(Log::Level::Info);
+            TakeLog(Log::Level::Warning); // TMP
+            fmt::print("{} {} heap {}\n", playerData().level, TakeCensus(), mallinfo2().uordblks);
+        } // TMP
 }
 
 TEST_F(EnduranceTest, TheMonkeyIsNeverStuck)

@@ -17,6 +17,16 @@ IDataService& DataController::store()
     return services().DataSecure();
 }
 
+void DataController::SetAsideUnreadable(std::string_view key)
+{
+    const std::string text = store().GetString(key, "");
+    const bool wasCleared = text == ToJsonText(std::string());
+    if (text.empty() || wasCleared)
+        return;
+    Log::Warning("The saved record {} cannot be read; it is set aside", key);
+    store().SetString(fmt::format("{}.unreadable", key), text);
+}
+
 void DataController::BehaviourAwake()
 {
     Pool::Set(m_GameConfig);

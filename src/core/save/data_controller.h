@@ -28,10 +28,14 @@ public:
     void SetPlayerData(const std::function<void(PlayerSecret&)>& action);
 
     // The stored record, or the one in `Pool` when nothing usable is stored. It is not put into `Pool`.
+    // A record that cannot be read is kept as "<key>.unreadable", out of the way of the next save.
     template <class T>
     std::shared_ptr<T> LoadData(std::string_view saveDataKey) const
     {
-        return store().GetObject(saveDataKey, Pool::Share<T>());
+        if (const auto stored = store().GetObject(saveDataKey, std::shared_ptr<T>()))
+            return stored;
+        SetAsideUnreadable(saveDataKey);
+        return Pool::Share<T>();
     }
 
     // From now on the record is written with every save. A key that is set again gets the new record.
@@ -58,6 +62,7 @@ private:
     };
 
     static IDataService& store();
+    static void SetAsideUnreadable(std::string_view key);
 
     void OnLateUpdate() override;
     void LoadPlayerData();

@@ -86,16 +86,24 @@ std::optional<std::string> SecurityPlayerPrefs::Decrypt(std::string_view text) c
 
 void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_view value)
 {
-    Settings().SetString(EntryName(key), Encrypt(std::string(value) + MakeHash(value)));
+    const std::string name = EntryName(key);
+    if (const std::string stored = Settings().GetString(name); !stored.empty() && !Open(stored))
+        Settings().SetString(name + ".unreadable", stored);
+    Settings().SetString(name, Encrypt(std::string(value) + MakeHash(value)));
 }
 
 std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) const
 {
-    const auto payload = Decrypt(Settings().GetString(EntryName(key)));
+    return Open(Settings().GetString(EntryName(key))).value_or("");
+}
+
+std::optional<std::string> SecurityPlayerPrefs::Open(std::string_view stored) const
+{
+    const auto payload = Decrypt(stored);
     if (!payload || payload->size() < kHashLength)
-        return {};
+        return std::nullopt;
     const std::string value = payload->substr(0, payload->size() - kHashLength);
-    return payload->ends_with(MakeHash(value)) ? value : std::string();
+    return payload->ends_with(MakeHash(value)) ? std::optional(value) : std::nullopt;
 }
 
 void SecurityPlayerPrefs::SetLong(std::string_view key, std::int64_t value)

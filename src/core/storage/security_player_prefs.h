@@ -14,6 +14,7 @@ namespace Vexlo
 //     value = base64(aes-256-cbc(text + md5hex(text))), key and IV = pbkdf2(cipher pass phrase, salt, 32 + 16 bytes)
 //
 // PBKDF2 uses HMAC-SHA1 and 1000 iterations. An entry that has been changed, and an empty text, read as absent.
+// A damaged entry is never overwritten: it may be all that is left of a save, so it moves to "<name>.unreadable".
 class SecurityPlayerPrefs
 {
 public:
@@ -49,8 +50,12 @@ public:
     static void DeleteAll();
     static bool Save();
 
-private:
+    // The key's name among the platform's settings.
     std::string EntryName(std::string_view key) const;
+
+private:
+    // Nothing for a stored text that is damaged.
+    std::optional<std::string> Open(std::string_view stored) const;
 
     std::string m_SaltForKey;
     std::string m_Key;

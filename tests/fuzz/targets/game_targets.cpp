@@ -15,13 +15,14 @@
 #include "platform/files.h"
 #include "progression/gift_code/gift_code_controller.h"
 #include "progression/reward_coin/reward_coin_controller.h"
+#include "services/remote/firebase_remote_controller.h"
 #include "support/harness/bot/autoplay.h"
 #include "support/harness/count_check.h"
+#include "support/harness/harness.h"
 #include "support/harness/interruptions.h"
 #include "support/harness/sight.h"
 #include "support/harness/temporary_folder.h"
 #include "tools/testers/jump_to_level.h"
-#include "ui/loading/firebase_remote_controller.h"
 
 namespace Vexlo::Fuzz
 {
@@ -92,6 +93,10 @@ void StartFromSave(const std::string& input)
     GetPastLoading(game);
     game.Wait(1.f);
     game.WaitUntil([] { return Sight::JoystickPoint() || Sight::HasAnyControl(); }, "anything to touch");
+    if (const Json* player = records->Find("PlayerData"); player && player->IsObject())
+        Expect(FromJsonText<PlayerSecret>(player->Dump()) ||
+                   SecurityPlayerPrefs::OnDevice().GetString("PlayerData.unreadable", "") == player->Dump(),
+               "a player's record that cannot be read is kept");
     game.Quit();
     game.ExpectUnharmed();
 }
@@ -123,9 +128,9 @@ Target MakeRemoteValuesTarget()
         const auto isOver = std::make_shared<bool>(false);
         services().DataRemote().Load([isOver](bool) { *isOver = true; });
         game->WaitUntil([isOver] { return *isOver; }, "the end of the fetch");
-        Controllers::Get<FirebaseRemoteController>().ApplyRemoteConfig();
+        Controllers::Require<FirebaseRemoteController>().ApplyRemoteConfig();
 
-        if (auto& coins = Controllers::Get<RewardCoinController>(); coins.IsEnableFeature())
+        if (auto& coins = Controllers::Require<RewardCoinController>(); coins.IsEnableFeature())
             coins.OnClaimReward();
         game->Frame();
         RequireNoNegativeCount();
@@ -141,7 +146,7 @@ Target MakeGiftCodeTarget()
         constexpr int kGold = 100;
         playerData().level = kLevel;
         playerData().SetGold(kGold);
-        Controllers::Get<GiftCodeController>().ProcessGiftCode("CODE", input);
+        Controllers::Require<GiftCodeController>().ProcessGiftCode("CODE", input);
         game->Frame();
         Expect(playerData().level >= kLevel && playerData().Gold() >= kGold, "a gift takes nothing away");
         RequireNoNegativeCount();

@@ -83,6 +83,10 @@ void ReadEncipheredEntry(const std::string& input)
         const std::string value = s_Entries.GetString("key", "");
         Expect(value.empty() || s_Entries.Decrypt(stored) == value + SecurityPlayerPrefs::MakeHash(value),
                "only an entry with the right hash is believed");
+        s_Entries.SetString("key", "next");
+        Expect(!value.empty() || stored.empty() || s_Entries.Decrypt(stored) == SecurityPlayerPrefs::MakeHash("") ||
+                   Platform::Settings().GetString(name + ".unreadable") == stored,
+               "a damaged entry is kept");
     }
 }
 

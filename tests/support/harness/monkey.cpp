@@ -4,9 +4,9 @@
 #include "engine/physics/physics.h"
 #include "gameplay/level/level_controller.h"
 #include "support/harness/bot/bot.h"
+#include "support/harness/count_check.h"
 #include "support/harness/interruptions.h"
 #include "support/harness/sight.h"
-#include "support/harness/count_check.h"
 #include "support/harness/thumb.h"
 
 #include <random>
