@@ -22,7 +22,7 @@ using enum WatchedGame::Devices;
 
 constexpr int kPastTutorials = 33; // a level number
 constexpr const char* kItem = "food_80";
-constexpr int kLaneItems = 120;
+constexpr int kLaneItems = 60;
 constexpr int kFrames = 600;
 
 void AddRows(ItemSpawn& spawn, int count, int perRow, const Vec3& corner, float spacing)
@@ -35,7 +35,7 @@ void AddRows(ItemSpawn& spawn, int count, int perRow, const Vec3& corner, float 
 void StartField(WatchedGame& player, int laneItems, int restingItems)
 {
     ItemSpawn items{kItem};
-    AddRows(items, laneItems, 2, {-0.3f, 0.f, 2.f}, 0.6f);
+    AddRows(items, laneItems, 1, {0.f, 0.f, 2.f}, 0.75f);
     AddRows(items, restingItems, 50, {6.f, 0.f, 0.f}, 1.f);
 
     LevelDataSO field;

@@ -5,9 +5,10 @@ namespace Engine
 namespace
 {
 
-constexpr int kPageSize = 1024;
+// The largest that every driver takes. One page has room for all the screens: each change of page is a draw call.
+constexpr int kPageSize = 2048;
 // A picture with a longer side would waste too much of a page, and gets a texture of its own.
-constexpr int kLargestOnPage = 400;
+constexpr int kLargestOnPage = 256;
 constexpr float kLargestDrawing = 1400.f;
 constexpr float kLargestGlyph = 320.f;
 // About 100 MB.
@@ -48,7 +49,10 @@ const AtlasRegion& Atlas::Find(const Sprite& sprite, float pixelsPerUnit)
     if (isNew && sprite.texture())
         entry->second.texture = sprite.texture();
     else if (isNew)
-        entry->second = Store(sprite.Rasterise(glm::max(glm::round(sprite.size() * side / longestSide), 1.f)));
+    {
+        const Vec2Int size = glm::max(glm::round(sprite.size() * side / longestSide), 1.f);
+        entry->second = Store(size, [sprite, size] { return sprite.Rasterise(size); });
+    }
     return entry->second;
 }
 
@@ -83,13 +87,17 @@ AtlasRegion Atlas::Store(const Bitmap& picture)
 {
     if (picture.empty())
         return {};
-    const Vec2Int size(picture.width(), picture.height());
+    return Store({picture.width(), picture.height()}, [picture] { return picture; });
+}
+
+AtlasRegion Atlas::Store(const Vec2Int& size, Texture::Painter paint)
+{
     m_StoredPixels += size.x * size.y;
     if (std::max(size.x, size.y) > kLargestOnPage)
-        return {Texture::Create(picture, Mipmaps::Off)};
+        return {Texture::Deferred(size.x, size.y, std::move(paint), Mipmaps::Off)};
 
     const Vec2Int corner = Reserve(size + 2);
-    m_Page->Write(corner.x, corner.y, WithRepeatedEdge(picture));
+    m_Page->Write({corner, size + 2, [paint = std::move(paint)] { return WithRepeatedEdge(paint()); }});
     const Vec2 topLeft = Vec2(corner + 1) / static_cast<float>(kPageSize);
     const Vec2 bottomRight = Vec2(corner + 1 + size) / static_cast<float>(kPageSize);
     return {m_Page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
@@ -103,7 +111,7 @@ Vec2Int Atlas::Reserve(const Vec2Int& size)
 
     if (!m_Page || m_UsedHeight + size.y > kPageSize)
     {
-        m_Page = Texture::Create(Bitmap(kPageSize, kPageSize), Mipmaps::Off);
+        m_Page = Texture::Sheet(kPageSize, kPageSize);
         m_Shelves.clear();
         m_UsedHeight = 0;
     }

@@ -41,6 +41,7 @@ public:
 
 private:
     AtlasRegion Store(const Bitmap& picture);
+    AtlasRegion Store(const Vec2Int& size, Texture::Painter paint);
     Vec2Int Reserve(const Vec2Int& size);
 
     std::map<std::pair<Sprite, int>, AtlasRegion> m_Sprites;

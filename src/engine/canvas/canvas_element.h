@@ -37,8 +37,6 @@ public:
     virtual void Paint(Painter& /*painter*/) {}
     // Whether the finger stops at this element's rectangle.
     virtual bool catchesPointer() const { return false; }
-    // Once a frame, children before their parents.
-    virtual void UpdateLayout() {}
 
     void OnAttach() override { m_RectTransform = object().GetOrAdd<RectTransform>(); }
 

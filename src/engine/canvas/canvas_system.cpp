@@ -3,7 +3,6 @@
 #include "engine/canvas/atlas.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
-#include "engine/canvas/layout_group.h"
 #include "engine/canvas/painter.h"
 #include "engine/render/draw_list.h"
 #include "platform/log.h"
@@ -95,11 +94,6 @@ void BeginFrame()
 {
     ForEachRoot([](Canvas& root) { root.FitToScreen(); });
     EventSystem::ProcessPointer();
-}
-
-void UpdateLayouts()
-{
-    ForEachRoot([](Canvas& root) { Platform::Log::Guarded([&] { RebuildLayout(root.object()); }); });
 }
 
 } // namespace Engine::CanvasSystem

@@ -29,8 +29,7 @@ const DrawList2D& Draw();
 // For `Canvas`.
 void Register(Canvas& canvas);
 
-// For the frame loop: the first before the updates, the second after them.
+// For the frame loop, before the updates.
 void BeginFrame();
-void UpdateLayouts();
 
 } // namespace Engine::CanvasSystem

@@ -1,6 +1,8 @@
 #include "engine/canvas/layout_group.h"
 
 #include "engine/canvas/text.h"
+#include "platform/log.h"
+#include "platform/run_state.h"
 
 namespace Engine
 {
@@ -9,7 +11,31 @@ namespace
 
 const Vec2 kTopLeft{0.f, 1.f};
 
+// Few objects have a layout, so they are listed: finding them in the trees took longer than the rest of a quiet frame.
+struct Layouts
+{
+    struct Turn
+    {
+        int depth = 0;
+        LayoutElement* element = nullptr;
+    };
+
+    std::vector<Ref<LayoutElement>> all;
+    std::vector<Turn> turns; // good only within a frame; kept for its memory
+};
+
+int DepthOf(const SceneObject& object)
+{
+    return object.parent() ? DepthOf(*object.parent()) + 1 : 0;
+}
+
 } // namespace
+
+void LayoutElement::OnAttach()
+{
+    CanvasElement::OnAttach();
+    Platform::RunState<Layouts>().all.emplace_back(*this);
+}
 
 Vec2 LayoutGroup::PreferredSize()
 {
@@ -84,8 +110,22 @@ void RebuildLayout(SceneObject& object)
         if (object.child(i).activeSelf())
             RebuildLayout(object.child(i));
     for (int i = 0; i < object.componentCount(); ++i)
-        if (auto* element = dynamic_cast<CanvasElement*>(&object.component(i)); element && element->enabled())
+        if (auto* element = dynamic_cast<LayoutElement*>(&object.component(i)); element && element->enabled())
             element->UpdateLayout();
+}
+
+void UpdateRunningLayouts()
+{
+    auto& [all, turns] = Platform::RunState<Layouts>();
+    std::erase(all, Ref<LayoutElement>());
+    turns.clear();
+    for (const Ref<LayoutElement>& element : all)
+        if (element->isRunning())
+            turns.push_back({DepthOf(element->object()), element.get()});
+
+    std::ranges::sort(turns, {}, [](const auto& turn) { return std::pair(-turn.depth, turn.element->instanceId()); });
+    for (const Layouts::Turn& turn : turns)
+        Platform::Log::Guarded([&] { turn.element->UpdateLayout(); });
 }
 
 } // namespace Engine

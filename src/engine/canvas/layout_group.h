@@ -8,9 +8,19 @@
 namespace Engine
 {
 
+// An element that places or sizes rectangles.
+class LayoutElement : public CanvasElement
+{
+public:
+    // Once a frame while it runs, children before their parents.
+    virtual void UpdateLayout() = 0;
+
+    void OnAttach() override;
+};
+
 // Sets its active children side by side in rows, from the top left. They keep their own sizes; their anchors and
 // positions are the group's to set.
-class LayoutGroup : public CanvasElement
+class LayoutGroup : public LayoutElement
 {
 public:
     Vec2 spacing{0.f}; // between neighbours in a row, and between rows
@@ -56,7 +66,7 @@ private:
 };
 
 // Sizes its object to the layout group or the text on it.
-class ContentSizeFitter final : public CanvasElement
+class ContentSizeFitter final : public LayoutElement
 {
 public:
     bool fitWidth = true;
@@ -67,5 +77,7 @@ public:
 
 // Lays out an object and all below it now, for code that needs the result before the frame ends.
 void RebuildLayout(SceneObject& object);
+// For the frame loop.
+void UpdateRunningLayouts();
 
 } // namespace Engine

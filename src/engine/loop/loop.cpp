@@ -1,6 +1,7 @@
 #include "engine/loop/loop.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
@@ -57,7 +58,7 @@ void RunFrame(float realSeconds)
     Scheduler::Get().ResumeDue(Scheduler::Moment::AfterUpdate);
 
     scene.RunPhase(Hook::LateUpdate);
-    CanvasSystem::UpdateLayouts();
+    UpdateRunningLayouts();
     scene.RunPhase(Hook::Gui);
     Gui::EndPass();
     Scheduler::Get().ResumeDue(Scheduler::Moment::EndOfFrame);

@@ -30,18 +30,29 @@ Pixel DivideByAlpha(Pixel pixel)
     return {divide(pixel.r), divide(pixel.g), divide(pixel.b), pixel.a};
 }
 
+Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d)
+{
+    const auto mean = [&](uint8_t Pixel::* channel) {
+        return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+}
+
+Pixel MultiplyByAlpha(Pixel pixel)
+{
+    const auto weigh = [&](int channel) {
+        return static_cast<uint8_t>((channel * pixel.a + kFullChannel / 2) / kFullChannel);
+    };
+    return {weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
+}
+
 Bitmap Premultiplied(const SDL_Surface& surface)
 {
     Bitmap bitmap(surface.w, surface.h);
     for (int y = 0; y < surface.h; ++y)
     {
-        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x)
-        {
-            const uint8_t* rgba = row + x * sizeof(Pixel);
-            const auto weigh = [&](int channel) { return static_cast<uint8_t>((rgba[channel] * rgba[3] + 127) / 255); };
-            bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), rgba[3]};
-        }
+        const auto* row = static_cast<const Pixel*>(surface.pixels) + y * surface.pitch / sizeof(Pixel);
+        std::transform(row, row + surface.w, bitmap.data() + y * surface.w, MultiplyByAlpha);
     }
     return bitmap;
 }
@@ -66,11 +77,25 @@ Bitmap Bitmap::Decode(std::string_view bytes)
 {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     constexpr int kCloseStream = 1;
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), kCloseStream),
-                         SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    return rgba ? Premultiplied(*rgba) : Bitmap();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), kCloseStream),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return surface ? Premultiplied(*surface) : Bitmap();
+}
+
+Bitmap Bitmap::Halved() const
+{
+    Bitmap half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    const int toRight = m_Width > 1 ? 1 : 0;
+    const int toBelow = m_Height > 1 ? m_Width : 0;
+    for (int y = 0; y < half.m_Height; ++y)
+        for (int x = 0; x < half.m_Width; ++x)
+        {
+            const Pixel* corner = &At(2 * x, 2 * y);
+            half.At(x, y) = Average(corner[0], corner[toRight], corner[toBelow], corner[toBelow + toRight]);
+        }
+    return half;
 }
 
 void Bitmap::Write(int x, int y, const Bitmap& source)

@@ -44,6 +44,8 @@ public:
 
     // Copies `source` with its top left corner at (x, y). Fails unless all of it fits.
     void Write(int x, int y, const Bitmap& source);
+    // Half as wide and as high, but no less than a pixel.
+    Bitmap Halved() const;
     void FlipVertically();
 
     // Fails when the file cannot be written.

@@ -1,51 +1,37 @@
 #include "engine/render/texture.h"
 
-#include "platform/log.h"
-
+#include <stdexcept>
 #include <utility>
 
 namespace Engine
 {
 
-Texture::Texture(int width, int height, Mipmaps mipmaps) : m_Width(width), m_Height(height), m_Mipmaps(mipmaps) {}
-
 TexturePtr Texture::Create(Bitmap bitmap, Mipmaps mipmaps)
 {
-    TexturePtr texture(new Texture(bitmap.width(), bitmap.height(), mipmaps));
-    texture->m_Bitmap = std::move(bitmap);
-    return texture;
+    const Vec2Int size(bitmap.width(), bitmap.height());
+    return Deferred(size.x, size.y, [bitmap = std::move(bitmap)] { return bitmap; }, mipmaps);
 }
 
 TexturePtr Texture::Deferred(int width, int height, Painter paint, Mipmaps mipmaps)
 {
-    TexturePtr texture(new Texture(width, height, mipmaps));
-    texture->m_Painter = std::move(paint);
+    TexturePtr texture(new Texture({width, height}, mipmaps));
+    texture->m_Patches.push_back({.size = {width, height}, .paint = std::move(paint)});
     return texture;
 }
 
-const Bitmap& Texture::bitmap() const
+TexturePtr Texture::Sheet(int width, int height)
 {
-    // A painter that fails leaves the picture blank; it is not tried again in every frame.
-    const Painter paint = std::exchange(m_Painter, nullptr);
-    if (paint && !Platform::Log::Guarded([&] { m_Bitmap = paint(); }))
-        m_Bitmap = Bitmap(m_Width, m_Height);
-    return m_Bitmap;
+    return TexturePtr(new Texture({width, height}, Mipmaps::Off));
 }
 
-void Texture::Write(int x, int y, const Bitmap& patch)
+void Texture::Write(Patch patch)
 {
-    bitmap();
-    m_Bitmap.Write(x, y, patch);
-    ++m_Revision;
-}
-
-void Texture::Replace(Bitmap bitmap)
-{
-    m_Width = bitmap.width();
-    m_Height = bitmap.height();
-    m_Bitmap = std::move(bitmap);
-    m_Painter = nullptr;
-    ++m_Revision;
+    if (m_Mipmaps == Mipmaps::On)
+        throw std::logic_error("A texture with mipmaps cannot be changed");
+    const Vec2Int end = patch.corner + patch.size;
+    if (patch.corner.x < 0 || patch.corner.y < 0 || end.x > m_Size.x || end.y > m_Size.y)
+        throw std::out_of_range("The patch does not fit inside the texture");
+    m_Patches.push_back(std::move(patch));
 }
 
 } // namespace Engine

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
+#include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 
 namespace Engine
@@ -17,38 +19,42 @@ enum class Mipmaps
     On,
 };
 
-// A picture to draw with. It lives in memory and needs no graphics context: the renderer uploads it when it is first
-// drawn, and again after a change.
+// A picture to draw with. It only knows how its pixels are painted, and needs no graphics context: the renderer has
+// them painted when it is first drawn, so a picture that is never seen costs nothing, and one that is takes memory
+// once.
 class Texture
 {
 public:
+    // Runs on any thread, beside other painters, while the scene waits.
     using Painter = std::function<Bitmap()>;
 
+    struct Patch
+    {
+        Vec2Int corner{0}; // the top left one
+        Vec2Int size{0};
+        Painter paint;
+    };
+
     static TexturePtr Create(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::On);
-    // `paint` runs when the pixels are first wanted, so a picture that is never seen costs nothing.
     static TexturePtr Deferred(int width, int height, Painter paint, Mipmaps mipmaps = Mipmaps::On);
+    // To be filled by `Write`. What has not been written must not be drawn.
+    static TexturePtr Sheet(int width, int height);
 
-    int width() const { return m_Width; }
-    int height() const { return m_Height; }
+    int width() const { return m_Size.x; }
+    int height() const { return m_Size.y; }
     Mipmaps mipmaps() const { return m_Mipmaps; }
-    // Rises with every change.
-    unsigned revision() const { return m_Revision; }
-    const Bitmap& bitmap() const;
+    // The oldest first. The list only grows.
+    std::span<const Patch> patches() const { return m_Patches; }
 
-    // Replaces the pixels whose top left corner is (x, y).
-    void Write(int x, int y, const Bitmap& patch);
-    // Replaces the whole picture; the size may change.
-    void Replace(Bitmap bitmap);
+    // Fails unless all of the patch fits, and for a texture with mipmaps.
+    void Write(Patch patch);
 
 private:
-    Texture(int width, int height, Mipmaps mipmaps);
+    Texture(const Vec2Int& size, Mipmaps mipmaps) : m_Size(size), m_Mipmaps(mipmaps) {}
 
-    int m_Width;
-    int m_Height;
+    Vec2Int m_Size;
     Mipmaps m_Mipmaps;
-    unsigned m_Revision = 0;
-    mutable Bitmap m_Bitmap;
-    mutable Painter m_Painter;
+    std::vector<Patch> m_Patches;
 };
 
 } // namespace Engine

@@ -66,6 +66,9 @@ const Mat4& SceneObject::worldMatrix() const
 Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const
 {
     const Vec3 inParent = m_Parent ? m_Parent->InverseTransformPoint(world) : world;
+    // As for most holders, whose children physics places at every step.
+    if (m_LocalRotation == kNoRotation && m_LocalScale == Vec3(1.f))
+        return inParent - m_LocalPosition;
     const Vec3 scaled = glm::conjugate(m_LocalRotation) * (inParent - m_LocalPosition);
     return glm::mix(scaled / m_LocalScale, Vec3(0.f), glm::equal(m_LocalScale, Vec3(0.f)));
 }

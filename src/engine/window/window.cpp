@@ -2,12 +2,12 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/gl/frame_painter.h"
+#include "engine/window/driver_heap.h"
 #include "platform/run_state.h"
 
 #include <SDL.h>
 #include <csignal>
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace Engine
 {
@@ -25,17 +25,6 @@ Window* s_Open = nullptr;
 [[noreturn]] void Fail(std::string_view what)
 {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
-}
-
-// A driver without a GPU takes and frees megabytes in every frame. If the allocator hands them back to the system
-// each time, faulting them in again makes a busy frame three times as long.
-void KeepFreedMemory()
-{
-#ifdef __GLIBC__
-    constexpr int kKeptBytes = 32 << 20;
-    mallopt(M_TRIM_THRESHOLD, 2 * kKeptBytes);
-    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-#endif
 }
 
 // Asked first, since the libraries that look for a display complain aloud when there is none.
@@ -71,6 +60,7 @@ Window::Video::Video(bool isSeen)
 {
     if (s_Open)
         throw std::logic_error("A window is open already");
+    PrepareHeapForDriver();
     if (!isSeen)
     {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -123,7 +113,6 @@ Window::~Window()
 
 void Window::Open(const std::string& title, const Vec2Int& size, unsigned flags)
 {
-    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,5 +1,6 @@
 #include "gameplay/items/item_catalog.h"
 
+#include "engine/base/parallel_for.h"
 #include "engine/records/asset.h"
 #include "platform/assets.h"
 
@@ -119,15 +120,21 @@ const ItemCatalog& ItemCatalog::Get()
 
 ItemCatalog::ItemCatalog()
 {
+    std::vector<std::pair<std::string, KindSource>> sources;
     for (const std::string& file : Platform::Assets::List("items"))
+        for (KindSource& source : LoadAsset<std::vector<KindSource>>(file))
+            sources.emplace_back(file, std::move(source));
+
+    // Every model is built once to be measured, and the game's start waits for that.
+    std::vector<ItemKind> kinds(sources.size());
+    ParallelFor(sources.size(), [&](size_t i) { kinds[i] = MakeKind(sources[i].second); });
+
+    for (size_t i = 0; i < sources.size(); ++i)
     {
-        for (const KindSource& source : LoadAsset<std::vector<KindSource>>(file))
-        {
-            const ItemKind kind = MakeKind(source);
-            Add(kind, file);
-            for (const VariantSource& variant : source.variants)
-                Add(MakeVariant(kind, variant), file);
-        }
+        const auto& [file, source] = sources[i];
+        Add(kinds[i], file);
+        for (const VariantSource& variant : source.variants)
+            Add(MakeVariant(kinds[i], variant), file);
     }
 }
 

@@ -100,10 +100,10 @@ TEST_F(CanvasDrawing, TextAndSpritesShareOneBatchAndAPunchRasterisesNothing)
 
     ASSERT_EQ(CanvasSystem::Draw().batches().size(), 1u);
     const TexturePtr page = CanvasSystem::Draw().batches()[0].state.texture;
-    const unsigned revision = page->revision();
+    const size_t patchCount = page->patches().size();
     image.object().SetLocalScale(1.25f);
     CanvasSystem::Draw();
-    EXPECT_EQ(page->revision(), revision);
+    EXPECT_EQ(page->patches().size(), patchCount);
 }
 
 TEST_F(CanvasDrawing, AMissingOrSizelessDrawingFails)

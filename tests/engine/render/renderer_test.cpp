@@ -152,7 +152,7 @@ TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)
     EXPECT_EQ(shot.At(30, 155), Pixel::From(kBlue));
     EXPECT_EQ(shot.At(90, 5), Pixel::From(kGreen));
 
-    texture->Write(0, 0, Bitmap(1, 1, Pixel::From(kWhite)));
+    texture->Write({.size = {1, 1}, .paint = [] { return Bitmap(1, 1, Pixel::From(kWhite)); }});
     EXPECT_EQ(Renderer::Capture().At(30, 5), Pixel::From(kWhite));
 }
 

@@ -81,7 +81,7 @@ TEST_F(GroundTest, EveryThemesPicturesCanBePainted)
     {
         EXPECT_EQ(theme.textures.size(), 3u) << theme.themeId;
         for (const TexturePtr& texture : theme.textures)
-            EXPECT_EQ(texture->bitmap().width(), texture->width());
+            EXPECT_EQ(texture->patches().front().paint().width(), texture->width());
     }
 }
 

@@ -59,7 +59,7 @@ FrameStats FramePainter::Paint()
     const Vec2Int size = Screen::size();
     m_Stats = {};
     m_Frame.Collect();
-    m_Textures.Sweep();
+    UpdateTextures();
     if (m_Frame.hasCamera())
     {
         PaintShadows(size);
@@ -73,6 +73,23 @@ FrameStats FramePainter::Paint()
     }
     PaintOverlays(size);
     return m_Stats;
+}
+
+void FramePainter::UpdateTextures()
+{
+    const auto wantFrom = [this](const auto& list) {
+        for (const DrawBatch& batch : list.batches())
+            m_Textures.Want(batch.state.texture);
+    };
+    m_Textures.Sweep();
+    m_Textures.Want(m_Disc.material->texture);
+    for (const auto& [key, batch] : m_Frame.batches())
+        if (!batch.instances.empty())
+            m_Textures.Want(batch.material->texture);
+    wantFrom(m_Frame.effects());
+    for (const Overlay& overlay : m_Frame.overlays())
+        wantFrom(*overlay.list);
+    m_Textures.UploadWanted();
 }
 
 // The darkest shadow at each point wins, so that a crowd of things does not black the floor out.

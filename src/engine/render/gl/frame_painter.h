@@ -25,6 +25,7 @@ public:
     void CopyToWindow(const Vec2Int& corner) const;
 
 private:
+    void UpdateTextures();
     void PaintShadows(const Vec2Int& size);
     void PaintWorld(const Vec2Int& size);
     void PaintStage(DrawStage stage);

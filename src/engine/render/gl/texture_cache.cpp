@@ -1,38 +1,98 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include "engine/base/parallel_for.h"
+#include "platform/log.h"
+
 #include <GLES3/gl3.h>
+#include <bit>
 
 namespace Engine
 {
 namespace
 {
 
-void Upload(const Texture& texture)
+int LevelCount(const Texture& texture)
 {
-    const Bitmap& bitmap = texture.bitmap();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.data());
+    const auto longestSide = static_cast<unsigned>(std::max(texture.width(), texture.height()));
+    return texture.mipmaps() == Mipmaps::On ? std::bit_width(longestSide) : 1;
+}
+
+GLuint Allocate(const Texture& texture)
+{
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(texture), GL_RGBA8, texture.width(), texture.height());
     const bool hasMipmaps = texture.mipmaps() == Mipmaps::On;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (hasMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+// The mipmaps are made here because a driver without a GPU first compiles a shader for them, which takes longer.
+std::vector<Bitmap> PaintLevels(const Texture::Patch& patch, int count, std::string& failure)
+{
+    std::vector<Bitmap> levels;
+    try
+    {
+        levels.push_back(patch.paint());
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    if (levels.empty() || levels.front().empty())
+        levels = {Bitmap(patch.size.x, patch.size.y)};
+    while (std::ssize(levels) < count)
+        levels.push_back(levels.back().Halved());
+    return levels;
+}
+
+void Send(GLuint id, const Vec2Int& corner, const std::vector<Bitmap>& levels)
+{
+    glBindTexture(GL_TEXTURE_2D, id);
+    for (int level = 0; const Bitmap& bitmap : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, corner.x, corner.y, bitmap.width(), bitmap.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.data());
 }
 
 } // namespace
 
-void TextureCache::Bind(const TexturePtr& texture, Edges edges)
+void TextureCache::Want(const TexturePtr& texture)
 {
     if (!texture)
-        return Bind(m_White, edges);
+        return Want(m_White);
 
     const auto [entry, isNew] = m_Copies.try_emplace(texture);
     Copy& copy = entry->second;
     if (isNew)
-        glGenTextures(1, &copy.id);
-    glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (std::exchange(copy.revision, texture->revision()) != texture->revision() || isNew)
-        Upload(*texture);
+        copy.id = Allocate(*texture);
+    for (; copy.patchCount < texture->patches().size(); ++copy.patchCount)
+        m_Wanted.push_back({copy.id, texture, &texture->patches()[copy.patchCount]});
+}
 
+// A painter that fails leaves its patch blank; it is not tried again in every frame.
+void TextureCache::UploadWanted()
+{
+    if (m_Wanted.empty())
+        return;
+    const std::vector<Upload> uploads = std::exchange(m_Wanted, {});
+    std::vector<std::vector<Bitmap>> pictures(uploads.size());
+    std::vector<std::string> failures(uploads.size());
+    ParallelFor(uploads.size(), [&](size_t i) {
+        pictures[i] = PaintLevels(*uploads[i].patch, LevelCount(*uploads[i].texture), failures[i]);
+    });
+
+    for (size_t i = 0; i < uploads.size(); ++i)
+    {
+        Send(uploads[i].id, uploads[i].patch->corner, pictures[i]);
+        if (!failures[i].empty())
+            Platform::Log::Write(Platform::Log::Level::Exception, failures[i]);
+    }
+}
+
+void TextureCache::Bind(const TexturePtr& texture, Edges edges)
+{
+    glBindTexture(GL_TEXTURE_2D, m_Copies.at(texture ? texture : m_White).id);
     const GLint wrap = edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

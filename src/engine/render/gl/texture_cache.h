@@ -17,7 +17,10 @@ public:
         Repeat,
     };
 
-    // Uploads the texture if it is new or has changed. None gives plain white.
+    // A frame names all its textures, then has those that are new or have changed painted together, and only then
+    // binds them. None is plain white.
+    void Want(const TexturePtr& texture);
+    void UploadWanted();
     void Bind(const TexturePtr& texture, Edges edges);
     // Frees the copies of textures that are gone.
     void Sweep();
@@ -26,10 +29,18 @@ private:
     struct Copy
     {
         unsigned id = 0;
-        unsigned revision = 0;
+        size_t patchCount = 0; // uploaded or about to be
+    };
+
+    struct Upload
+    {
+        unsigned id = 0;
+        TexturePtr texture;
+        const Texture::Patch* patch = nullptr;
     };
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> m_Copies;
+    std::vector<Upload> m_Wanted;
     TexturePtr m_White = Texture::Create(Bitmap(1, 1, Pixel::From(kWhite)), Mipmaps::Off);
 };
 
