@@ -96,6 +96,31 @@ TEST_F(ColliderTest, CastsFindTheNearestSolidOfTheirLayers)
     EXPECT_LT(glm::distance(slanted.value().point, Vec3(20.f, 0.f, -10.f)), 0.01f);
 }
 
+// Rounded edges are for contacts; a ray sees a box as it was made, so no seam between tiles lets one through.
+using CastTest = EngineTest;
+
+TEST_F(CastTest, RaysFindTilesAtTheirSeamsAndCorners)
+{
+    for (int x = 0; x < 2; ++x)
+        for (int z = 0; z < 2; ++z)
+            Scene::Create("tile").Add<Collider>(CollisionShape::Box({1.f, 1.f, 1.f}, {x + 0.5f, -0.5f, z + 0.5f}));
+    const Vec3 down = -kUp;
+    for (const Vec3& at : {Vec3(1.f, 3.f, 1.f), Vec3(1.f, 3.f, 0.5f), Vec3(0.f, 3.f, 0.f), Vec3(0.999f, 3.f, 1.001f)})
+    {
+        const auto hit = Physics::Raycast({at, down});
+        ASSERT_TRUE(hit) << at.x << " " << at.z;
+        EXPECT_NEAR(hit->distance, 3.f, 1e-4f);
+        EXPECT_NEAR(hit->normal.y, 1.f, 1e-6f);
+    }
+    EXPECT_FALSE(Physics::Raycast({{2.001f, 3.f, 1.f}, down}));
+    EXPECT_FALSE(Physics::Raycast({{1.f, -0.5f, 1.f}, down})) << "a ray that starts inside hits nothing";
+
+    const auto side = Physics::Raycast({{-3.f, -0.25f, 1.f}, kRight});
+    ASSERT_TRUE(side);
+    EXPECT_NEAR(side->point.x, 0.f, 1e-4f);
+    EXPECT_NEAR(side->normal.x, -1.f, 1e-6f);
+}
+
 TEST_F(ColliderTest, FlatConvexShapeIsRefused)
 {
     EXPECT_THROW(CollisionShape::Convex(std::vector{Vec3(0.f), kRight, kForward, kRight + kForward}),

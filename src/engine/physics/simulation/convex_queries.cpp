@@ -9,6 +9,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <limits>
+
 namespace Engine::Simulation
 {
 namespace
@@ -89,9 +91,46 @@ bool Intersect(PlacedConvex a, PlacedConvex b)
     return !coresAreApart || cores.distance < a.shape.radius + b.shape.radius;
 }
 
+namespace
+{
+// A ray meets a polyhedron as authored: its core's faces pushed out by the rounding. The rounded shape alone would
+// let a ray through where the corners of four floor tiles meet.
+std::optional<Proximity> CastRayAtFaces(Vec3 origin, Vec3 direction, float maxDistance, PlacedConvex target)
+{
+    constexpr float kSlack = 1e-5f; // units; more than rounding leaves between tiles laid edge to edge
+    const Convex& piece = target.shape;
+    const Vec3 start = target.pose.ToLocal(origin);
+    const Vec3 heading = glm::conjugate(target.pose.rotation) * direction;
+    float entry = -std::numeric_limits<float>::infinity();
+    float exit = std::numeric_limits<float>::infinity();
+    Vec3 entryNormal(0.f);
+    for (size_t face = 0; face < piece.faceNormals.size(); ++face)
+    {
+        const Vec3& normal = piece.faceNormals[face];
+        const float room = glm::dot(normal, piece.core[piece.topology->faces[face].front()]) + piece.radius + kSlack -
+                           glm::dot(normal, start);
+        const float closing = glm::dot(normal, heading);
+        if (closing == 0.f && room < 0.f)
+            return std::nullopt; // alongside the face, and outside it
+        if (closing < 0.f && room / closing > entry)
+        {
+            entry = room / closing;
+            entryNormal = normal;
+        }
+        else if (closing > 0.f)
+            exit = std::min(exit, room / closing);
+    }
+    if (entry < 0.f || entry > exit || entry > maxDistance)
+        return std::nullopt;
+    return Proximity{origin + direction * entry, target.pose.rotation * entryNormal, entry};
+}
+} // namespace
+
 // Each round advances to the plane that parts the ball from the piece, which can never overshoot.
 std::optional<Proximity> CastBall(Vec3 origin, Vec3 direction, float radius, float maxDistance, PlacedConvex target)
 {
+    if (radius == 0.f && target.shape.topology)
+        return CastRayAtFaces(origin, direction, maxDistance, target);
     constexpr int kMostRounds = 32;
     constexpr float kTouch = 1e-3f;
     constexpr float kAnyDistance = 1e6f;

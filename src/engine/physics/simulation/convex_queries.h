@@ -25,6 +25,6 @@ std::optional<Proximity> FindProximity(PlacedConvex a, PlacedConvex b, float rea
 bool Intersect(PlacedConvex a, PlacedConvex b);
 
 // Moves a ball (of radius 0 for a ray) along a unit direction to its first touch; `distance` is how far it went.
-// A ball that starts inside the piece does not hit it.
+// A ball that starts inside the piece does not hit it. A ray meets a polyhedron without its rounded edges.
 std::optional<Proximity> CastBall(Vec3 origin, Vec3 direction, float radius, float maxDistance, PlacedConvex target);
 } // namespace Engine::Simulation
