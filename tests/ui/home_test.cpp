@@ -4,7 +4,10 @@
 #include "core/player/game_play_data.h"
 #include "core/screens/ui_group.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
+#include "gameplay/level/level_controller.h"
 #include "support/fixtures/screens_test.h"
 #include "ui/home/screen_home.h"
 #include "ui/rating/popup_rating.h"
@@ -188,6 +191,30 @@ TEST_F(HomeTest, SettingsShowOnlyTheSwitchesThatTheGameHas)
         EXPECT_EQ(Sight::IsShown("btnVibration"), hasVibration);
         EXPECT_EQ(ui().PopUpHomeSettings().baseHolder->size().y, hasVibration ? 1271 : 867);
         Press("btnClose");
+    }
+}
+
+TEST_F(HomeTest, TheIslandStaysFramedAboveTheButtonsWhenTheWindowChangesShape)
+{
+    StartAtHome();
+    Wait(1.f); // for the glide from the play camera
+    const Bounds island = gamePlay().GetLevelController().groundBounds();
+    // The tallest phone, the home's own, a tablet, and one of many pixels.
+    for (const Vec2Int& size : {Vec2Int{450, 1050}, Vec2Int{540, 960}, Vec2Int{810, 1080}, Vec2Int{1440, 2560}})
+    {
+        Screen::SetSize(size);
+        Frame();
+        Bounds seen{Vec3{1.f}, Vec3{0.f}};
+        for (int corner = 0; corner < 8; ++corner)
+            seen.Include(gamePlay().mainCamera->WorldToViewportPoint(
+                glm::mix(island.min, island.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
+        // Between the logo and the play button, and as large as that room allows one way or the other.
+        EXPECT_GT(seen.min.x, 0.08f) << size.x << "x" << size.y;
+        EXPECT_LT(seen.max.x, 0.92f) << size.x << "x" << size.y;
+        EXPECT_GT(seen.min.y, 0.325f) << size.x << "x" << size.y;
+        EXPECT_LT(seen.max.y, 0.81f) << size.x << "x" << size.y;
+        const Vec3 filled = (seen.max - seen.min) / Vec3{0.84f, 0.485f, 1.f};
+        EXPECT_GT(std::max(filled.x, filled.y), 0.8f) << size.x << "x" << size.y;
     }
 }
 

@@ -85,6 +85,8 @@ void VirtualCamera::OnDisable()
 
 void VirtualCamera::Step(float deltaTime)
 {
+    if (m_Framed && m_Framed->aspect != Screen::aspect())
+        StandToFrame(*m_Framed);
     if (!follow || !framing)
         return;
     const Vec3 target = follow->position() + framing->offset;
@@ -98,7 +100,15 @@ void VirtualCamera::Step(float deltaTime)
 
 void VirtualCamera::Frame(const Bounds& box, const Rect& viewport)
 {
-    const Vec2 edge = std::tan(glm::radians(fieldOfView) / 2.f) * Vec2{Screen::aspect(), 1.f};
+    m_Framed = FramedBox{box, viewport};
+    StandToFrame(*m_Framed);
+}
+
+void VirtualCamera::StandToFrame(FramedBox& framed)
+{
+    auto& [box, viewport, aspect] = framed;
+    aspect = Screen::aspect();
+    const Vec2 edge = std::tan(glm::radians(fieldOfView) / 2.f) * Vec2{aspect, 1.f};
     const Vec2 low = (viewport.min * 2.f - 1.f) * edge;
     const Vec2 high = (viewport.max * 2.f - 1.f) * edge;
     Wedge across{low.x, high.x};

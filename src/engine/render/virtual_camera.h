@@ -34,19 +34,29 @@ public:
 
     // The next step goes straight to the target instead of easing there.
     void Snap() { m_HasFramed = false; }
-    // Stands, at the present angle, where the box just fits inside `viewport` (0 to 1 each way).
+    // Stands, at the present angle, where the box just fits inside `viewport` (0 to 1 each way), and stands there
+    // anew whenever the screen's shape changes.
     void Frame(const Bounds& box, const Rect& viewport);
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    struct FramedBox
+    {
+        Bounds box;
+        Rect viewport;
+        float aspect = 0.f; // the screen's when it was framed
+    };
+
     void Step(float deltaTime);
+    void StandToFrame(FramedBox& framed);
 
     bool m_HasFramed = false;
     Vec3 m_LookedAt{0.f};
     Vec3 m_LastTarget{0.f};
     float m_Distance = 0.f;
+    std::optional<FramedBox> m_Framed;
 };
 
 } // namespace Engine
