@@ -194,27 +194,34 @@ TEST_F(HomeTest, SettingsShowOnlyTheSwitchesThatTheGameHas)
     }
 }
 
-TEST_F(HomeTest, TheIslandStaysFramedAboveTheButtonsWhenTheWindowChangesShape)
+TEST_F(HomeTest, TheIslandStaysClearOfTheButtonsAndLargeWhenTheWindowChangesShape)
 {
-    StartAtHome();
-    Wait(1.f); // for the glide from the play camera
+    // Far enough on for every feature button, and for a wide island.
+    StartInLevel(16);
+    ui().ShowScreen(ui().ScreenHome());
+    Wait(1.5f); // for the glide from the play camera
     const Bounds island = gamePlay().GetLevelController().groundBounds();
+    const std::vector<std::string> around = {"btnSetting",     "btnCurrency",         "btnBar",
+                                             "btnDailyReward", "piggyBankHomeButton", "btnStarterPackGift",
+                                             "btnRemoveAds",   "levelPlate",          "btnPlay"};
     // The tallest phone, the home's own, a tablet, and one of many pixels.
     for (const Vec2Int& size : {Vec2Int{450, 1050}, Vec2Int{540, 960}, Vec2Int{810, 1080}, Vec2Int{1440, 2560}})
     {
         Screen::SetSize(size);
         Frame();
-        Bounds seen{Vec3{1.f}, Vec3{0.f}};
+        Rect seen{Vec2{1e6f}, Vec2{-1e6f}};
         for (int corner = 0; corner < 8; ++corner)
-            seen.Include(gamePlay().mainCamera->WorldToViewportPoint(
-                glm::mix(island.min, island.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
-        // Between the logo and the play button, and as large as that room allows one way or the other.
-        EXPECT_GT(seen.min.x, 0.08f) << size.x << "x" << size.y;
-        EXPECT_LT(seen.max.x, 0.92f) << size.x << "x" << size.y;
-        EXPECT_GT(seen.min.y, 0.325f) << size.x << "x" << size.y;
-        EXPECT_LT(seen.max.y, 0.81f) << size.x << "x" << size.y;
-        const Vec3 filled = (seen.max - seen.min) / Vec3{0.84f, 0.485f, 1.f};
-        EXPECT_GT(std::max(filled.x, filled.y), 0.8f) << size.x << "x" << size.y;
+        {
+            const Vec3 point = glm::mix(island.min, island.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+            const Vec2 pixel = gamePlay().mainCamera->WorldToScreenPoint(point);
+            seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+        }
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        for (const std::string& name : around)
+            for (const SceneObject* shown : Sight::Find("tabHome/" + name))
+                EXPECT_FALSE(seen.Overlaps(shown->Get<RectTransform>()->screenRect())) << name << " " << shape;
+        const Vec2 share = (seen.max - seen.min) / Vec2(size);
+        EXPECT_GT(std::max(share.x / 0.8f, share.y / 0.4f), 0.75f) << shape;
     }
 }
 

@@ -98,16 +98,28 @@ void VirtualCamera::Step(float deltaTime)
     object().SetPosition(m_LookedAt - object().forward() * m_Distance);
 }
 
-void VirtualCamera::Frame(const Bounds& box, const Rect& viewport)
+void VirtualCamera::Frame(const Bounds& box, Viewports viewports)
 {
-    m_Framed = FramedBox{box, viewport};
+    m_Framed = FramedBox{box, std::move(viewports)};
     StandToFrame(*m_Framed);
 }
 
 void VirtualCamera::StandToFrame(FramedBox& framed)
 {
-    auto& [box, viewport, aspect] = framed;
-    aspect = Screen::aspect();
+    framed.aspect = Screen::aspect();
+    std::optional<Vec3> nearest;
+    for (const Rect& viewport : framed.viewports())
+    {
+        const Vec3 stand = Fit(framed.box, viewport, framed.aspect);
+        if (!nearest || stand.z > nearest->z)
+            nearest = stand;
+    }
+    if (nearest)
+        object().SetPosition(object().rotation() * *nearest);
+}
+
+Vec3 VirtualCamera::Fit(const Bounds& box, const Rect& viewport, float aspect) const
+{
     const Vec2 edge = std::tan(glm::radians(fieldOfView) / 2.f) * Vec2{aspect, 1.f};
     const Vec2 low = (viewport.min * 2.f - 1.f) * edge;
     const Vec2 high = (viewport.max * 2.f - 1.f) * edge;
@@ -123,7 +135,7 @@ void VirtualCamera::StandToFrame(FramedBox& framed)
         upward.Include(point.y, point.z);
     }
     const float depth = std::min(across.tipDepth(), upward.tipDepth());
-    object().SetPosition(rotation * Vec3{across.MiddleAt(depth), upward.MiddleAt(depth), depth});
+    return {across.MiddleAt(depth), upward.MiddleAt(depth), depth};
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/math/shapes.h"
 #include "engine/scene/component.h"
@@ -34,9 +36,16 @@ public:
 
     // The next step goes straight to the target instead of easing there.
     void Snap() { m_HasFramed = false; }
-    // Stands, at the present angle, where the box just fits inside `viewport` (0 to 1 each way), and stands there
-    // anew whenever the screen's shape changes.
-    void Frame(const Bounds& box, const Rect& viewport);
+    // Parts of the picture, 0 to 1 each way, which may depend on the screen's shape.
+    using Viewports = std::function<std::vector<Rect>()>;
+
+    // Stands, at the present angle, where the box looks largest while it fits inside one of the viewports. It asks
+    // for them, and stands anew, whenever the screen's shape changes.
+    void Frame(const Bounds& box, Viewports viewports);
+    void Frame(const Bounds& box, const Rect& viewport)
+    {
+        Frame(box, [viewport] { return std::vector{viewport}; });
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,12 +54,14 @@ private:
     struct FramedBox
     {
         Bounds box;
-        Rect viewport;
+        Viewports viewports;
         float aspect = 0.f; // the screen's when it was framed
     };
 
     void Step(float deltaTime);
     void StandToFrame(FramedBox& framed);
+    // How far forward the camera may stand, in its own axes, and where across and up.
+    Vec3 Fit(const Bounds& box, const Rect& viewport, float aspect) const;
 
     bool m_HasFramed = false;
     Vec3 m_LookedAt{0.f};

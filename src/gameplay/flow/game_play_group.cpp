@@ -4,6 +4,8 @@
 #include "core/player/game_play_data.h"
 #include "core/player/player_secret.h"
 #include "core/screens/ui_group.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/input/screen.h"
 #include "engine/render/virtual_camera.h"
 #include "gameplay/level/level_controller.h"
 #include "ui/in_game/screen_in_game.h"
@@ -15,10 +17,24 @@ namespace Vexlo
 namespace
 {
 
-// The share of the picture that the home screen leaves free for the level.
-const Rect kHomeViewport{{0.08f, 0.325f}, {0.92f, 0.81f}};
+// The home screen's room for the level, in canvas units from the picture's edges: below the top bar and above Play,
+// and either between the two columns of feature buttons or below them.
+constexpr float kHomeTop = 365.f;
+constexpr float kHomeBottom = 600.f;
+constexpr float kHomeSide = 86.f;
+constexpr float kColumnsWidth = 220.f;
+constexpr float kColumnsBottom = 790.f;
 // World units that the island's border adds round the tiles.
 constexpr float kBorderWidth = 1.f;
+
+std::vector<Rect> HomeViewports()
+{
+    const Vec2 canvas = Vec2(Screen::size()) / ui().canvasScaler->scaleFactor();
+    const auto room = [&](float side, float top) {
+        return Rect{Vec2{side, kHomeBottom} / canvas, 1.f - Vec2{side, top} / canvas};
+    };
+    return {room(kColumnsWidth, kHomeTop), room(kHomeSide, kColumnsBottom)};
+}
 
 } // namespace
 
@@ -38,7 +54,7 @@ void GamePlayGroup::SetNewLevel(int level)
     m_CurrentLevelController = levelController;
     levelController->LoadLevel(level);
     if (levelController->isLoaded())
-        homeCamera->Frame(levelController->groundBounds().Grown(kBorderWidth), kHomeViewport);
+        homeCamera->Frame(levelController->groundBounds().Grown(kBorderWidth), HomeViewports);
 }
 
 void GamePlayGroup::ClearCurrentLevel()
