@@ -77,20 +77,6 @@ void RigidBody::SetVelocity(const Vec3& velocity)
         WakeUp();
 }
 
-Vec3 RigidBody::angularVelocity() const
-{
-    return m_Body->angularVelocity;
-}
-
-void RigidBody::SetAngularVelocity(const Vec3& velocity)
-{
-    if (m_IsKinematic)
-        return;
-    m_Body->angularVelocity = velocity;
-    if (velocity != Vec3(0.f))
-        WakeUp();
-}
-
 Vec3 RigidBody::position()
 {
     if (!m_IsPlaced || (m_IsListed && !m_IsKinematic))

@@ -38,8 +38,6 @@ public:
     // The setters do nothing to a kinematic body.
     Vec3 velocity() const;
     void SetVelocity(const Vec3& velocity);
-    Vec3 angularVelocity() const; // radians a second
-    void SetAngularVelocity(const Vec3& velocity);
 
     // Where the last step left it. Use this, not the object's position, in a fixed update.
     Vec3 position();

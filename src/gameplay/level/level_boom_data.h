@@ -29,9 +29,6 @@ struct LevelBoomData
     {
         return {.isOverrideBombData = isOverride, .listBombDatas = std::move(bombs)};
     }
-
-    // A copy without the bombs that were placed one by one.
-    LevelBoomData SeededOnly() const { return {number, scaleMin, scaleMax, seedScale, seedPosition, false, {}}; }
 };
 
 } // namespace Vexlo
