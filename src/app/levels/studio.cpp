@@ -4,7 +4,6 @@
 #include "core/registry/accessors.h"
 #include "engine/input/screen.h"
 #include "engine/loop/loop.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/scene.h"

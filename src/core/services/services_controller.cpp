@@ -10,7 +10,6 @@
 #include "core/text/parse.h"
 #include "platform/clock.h"
 #include "platform/main_thread.h"
-#include "services/analytics/adjust_analytic_event_config.h"
 #include "services/purchase/in_app_purchase_module.h"
 
 namespace Vexlo

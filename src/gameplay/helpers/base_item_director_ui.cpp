@@ -1,7 +1,6 @@
 #include "gameplay/helpers/base_item_director_ui.h"
 
 #include "core/helpers/transform_extension.h"
-#include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hud/item_icon.h"
 #include "gameplay/items/base_item.h"

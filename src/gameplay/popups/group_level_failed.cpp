@@ -2,7 +2,6 @@
 
 #include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
-#include "engine/canvas/button.h"
 #include "progression/booster/group_booster_in_level_fail.h"
 #include "services/tracking/level_detail_events.h"
 

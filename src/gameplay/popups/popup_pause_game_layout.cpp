@@ -1,4 +1,3 @@
-#include "engine/skeleton/skeleton_graphic.h"
 #include "gameplay/hud/group_currency_result.h"
 #include "gameplay/popups/popup_pause_game.h"
 #include "gameplay/popups/stakes_layout.h"

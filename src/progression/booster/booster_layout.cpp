@@ -1,7 +1,6 @@
 #include "core/config/game_config.h"
 #include "engine/canvas/shine_effect.h"
 #include "engine/records/reflect.h"
-#include "engine/skeleton/skeleton_graphic.h"
 #include "progression/booster/booster_tutorial.h"
 #include "progression/booster/button_booster.h"
 #include "progression/booster/group_booster_in_level_fail.h"

@@ -6,7 +6,6 @@
 #include "core/modules/module_controller.h"
 #include "core/save/data_controller.h"
 #include "core/screens/ui_group.h"
-#include "engine/records/serialize.h"
 #include "progression/daily_reward/daily_reward_config.h"
 #include "progression/daily_reward/daily_reward_save_data.h"
 #include "progression/daily_reward/popup_daily_reward.h"

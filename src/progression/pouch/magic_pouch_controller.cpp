@@ -5,7 +5,6 @@
 #include "core/modules/module_controller.h"
 #include "core/player/player_secret.h"
 #include "core/save/data_controller.h"
-#include "engine/records/serialize.h"
 #include "gameplay/flow/game_play_group.h"
 #include "progression/pouch/magic_pouch_config.h"
 

@@ -4,7 +4,6 @@
 #include "core/player/player_secret.h"
 #include "core/sound/sound_controller.h"
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/tween.h"

@@ -1,6 +1,5 @@
 #include "progression/rewards/chest_layout.h"
 
-#include "engine/canvas/canvas_particles.h"
 #include "progression/rewards/chest_info_popup.h"
 #include "progression/rewards/group_reward.h"
 #include "progression/rewards/popup_claim_rewards.h"

@@ -1,7 +1,6 @@
 #include "progression/treasure_hunt/pop_up_treasure_hunt_info.h"
 
 #include "core/sound/sound_controller.h"
-#include "engine/canvas/button.h"
 
 namespace Vexlo
 {

@@ -7,7 +7,6 @@
 #include "engine/records/asset.h"
 #include "platform/clock.h"
 #include "services/tracking/level_events.h"
-#include "tools/sheets/csv.h"
 
 namespace Vexlo
 {

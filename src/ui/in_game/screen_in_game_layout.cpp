@@ -3,7 +3,6 @@
 #include "engine/tween/tween.h"
 #include "gameplay/helpers/compass_director_controller_ui.h"
 #include "gameplay/helpers/group_helper_ui.h"
-#include "gameplay/helpers/helper_button.h"
 #include "gameplay/hud/group_level_objectives.h"
 #include "gameplay/hud/group_screen_in_game_mark.h"
 #include "gameplay/popups/popup_pause_game.h"

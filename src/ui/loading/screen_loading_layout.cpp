@@ -1,5 +1,3 @@
-#include "engine/canvas/canvas_particles.h"
-#include "engine/skeleton/skeleton_graphic.h"
 #include "ui/kit/kit.h"
 #include "ui/loading/screen_loading.h"
 

@@ -1,4 +1,3 @@
-#include "engine/canvas/canvas_particles.h"
 #include "engine/tween/tween.h"
 #include "ui/kit/kit.h"
 #include "ui/native/system_canvas.h"

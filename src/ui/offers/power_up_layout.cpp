@@ -1,6 +1,5 @@
 #include "ui/offers/power_up_layout.h"
 
-#include "engine/canvas/canvas_particles.h"
 #include "ui/counters/coin_counter_layout.h"
 #include "ui/offers/power_up_offer_popup.h"
 

@@ -1,4 +1,3 @@
-#include "engine/skeleton/skeleton_graphic.h"
 #include "ui/kit/kit.h"
 #include "ui/rating/popup_rating.h"
 

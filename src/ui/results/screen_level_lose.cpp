@@ -5,7 +5,6 @@
 #include "core/events/event_dispatcher.h"
 #include "core/lifecycle/event_controller.h"
 #include "core/player/life_helper.h"
-#include "core/player/player_secret.h"
 #include "core/screens/ui_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "gameplay/config/game_play_config.h"

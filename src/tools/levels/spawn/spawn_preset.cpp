@@ -1,6 +1,5 @@
 #include "tools/levels/spawn/spawn_preset.h"
 
-#include "gameplay/items/item_definition.h"
 #include "tools/levels/spawn/editor_objects.h"
 
 namespace Vexlo
