@@ -32,8 +32,12 @@ ChildProcess::ChildProcess(const std::function<void(int)>& work)
 {
     std::fflush(stdout);
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0 || (m_Id = fork()) < 0)
-        throw std::system_error(errno, std::generic_category(), "Cannot start a process");
+    const auto fail = [] { throw std::system_error(errno, std::generic_category(), "Cannot start a process"); };
+    if (pipe(ends.data()) != 0)
+        fail();
+    m_Id = fork();
+    if (m_Id < 0)
+        fail();
     const auto [reading, writing] = ends;
     if (m_Id == 0)
         WorkAndExit(work, writing);

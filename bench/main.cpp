@@ -102,20 +102,21 @@ void UseUnseenDevices()
 int main(int argc, char** argv)
 {
     using namespace Vexlo::Bench;
-    Measurements measurements;
-    std::set<std::string> only;
-    std::optional<std::pair<int, int>> hitchLevels;
-    std::optional<std::string> firstFrameFolder;
-
-    CLI::App parser("Measures the game as the bot plays it; the last line is JSON. See docs/testing.md.");
-    parser.add_option("--only", only, "The figures to measure")->delimiter(',')->check(CLI::IsMember(kFigures));
-    parser.add_option("--level", measurements.chosenLevel, "Use it as the busiest and the largest level");
-    parser.add_option("--hitches", hitchLevels, "In place of the figures, list the slow frames from level to level");
-    parser.add_option(kFirstFrameFlag, firstFrameFolder)->group("");
-    CLI11_PARSE(parser, argc, argv);
-
     try
     {
+        Measurements measurements;
+        std::set<std::string> only;
+        std::optional<std::pair<int, int>> hitchLevels;
+        std::optional<std::string> firstFrameFolder;
+
+        CLI::App parser("Measures the game as the bot plays it; the last line is JSON. See docs/testing.md.");
+        parser.add_option("--only", only, "The figures to measure")->delimiter(',')->check(CLI::IsMember(kFigures));
+        parser.add_option("--level", measurements.chosenLevel, "Use it as the busiest and the largest level");
+        parser.add_option("--hitches", hitchLevels,
+                          "In place of the figures, list the slow frames from level to level");
+        parser.add_option(kFirstFrameFlag, firstFrameFolder)->group("");
+        CLI11_PARSE(parser, argc, argv);
+
         UseUnseenDevices();
         if (firstFrameFolder)
             ShowFirstFrame(*firstFrameFolder);

@@ -44,18 +44,18 @@ void Drive(Harness& harness, const LaunchFlags& flags, const std::string& script
 
 int main(int argc, char** argv)
 {
-    Vexlo::Harness harness;
-    Vexlo::LaunchFlags flags;
-    std::string scriptName;
-
-    CLI::App parser("Plays the whole game from a script, with no window, on a virtual clock. See docs/testing.md.");
-    flags.AddTo(parser);
-    Vexlo::AddClockFlags(parser, harness.options);
-    parser.add_option("script", scriptName, "The script's file, or - for standard input")->required();
-    CLI11_PARSE(parser, argc, argv);
-
     try
     {
+        Vexlo::Harness harness;
+        Vexlo::LaunchFlags flags;
+        std::string scriptName;
+
+        CLI::App parser("Plays the whole game from a script, with no window, on a virtual clock. See docs/testing.md.");
+        flags.AddTo(parser);
+        Vexlo::AddClockFlags(parser, harness.options);
+        parser.add_option("script", scriptName, "The script's file, or - for standard input")->required();
+        CLI11_PARSE(parser, argc, argv);
+
         Vexlo::Drive(harness, flags, scriptName);
         return 0;
     }
