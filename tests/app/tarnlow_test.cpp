@@ -40,11 +40,24 @@ protected:
         display = fmt::format(":{}", std::stoi(m_Server->output()));
     }
 
-    Process Launch() const
+    Process Launch() const { return Launch(Program()); }
+
+    Process Launch(const fs::path& program) const
     {
         return Process(
-            {Program(), "--data-dir", options.dataFolder, "--size", Size()},
+            {program, "--data-dir", options.dataFolder, "--size", Size()},
             {{"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"}});
+    }
+
+    // A run with no window shows where the consent panel's button is.
+    Vec2Int AcceptPoint()
+    {
+        Start();
+        Until("btnAccept");
+        Wait(1.f);
+        const Vec2Int accept = *Sight::PressPoint(*Sight::FindControl("btnAccept"));
+        Kill();
+        return accept;
     }
 
     // Moves to a pixel, counted as the game does, and then does `action`, if any, with the left button.
@@ -92,12 +105,7 @@ private:
 
 TEST_F(TarnlowProgram, ANewPlayerConsentsSteersAndQuits)
 {
-    // A run with no window shows where the button is.
-    Start();
-    Until("btnAccept");
-    Wait(1.f);
-    const Vec2Int accept = *Sight::PressPoint(*Sight::FindControl("btnAccept"));
-    Kill();
+    const Vec2Int accept = AcceptPoint();
 
     // The clock starts with the hole's first move, so the level's end shows that the drag was heard.
     const fs::path levelFile = Baked("baked_levels/001_level.json");
@@ -122,6 +130,32 @@ TEST_F(TarnlowProgram, ANewPlayerConsentsSteersAndQuits)
     Start();
     Until("ScreenInGame");
     EXPECT_EQ(playerData().livesToPlay, 4);
+}
+
+// Installed by CMake under a folder whose name needs quoting, away from the build, as a player would.
+TEST_F(TarnlowProgram, RunsWhereItIsInstalledWithItsDesktopEntryAndIcon)
+{
+    const Vec2Int accept = AcceptPoint();
+    const TemporaryFolder folder;
+    const fs::path prefix = folder.path() / "my games";
+    // A manifest of its own, so that the test leaves that of the player's own install alone.
+    Process install({TARNLOW_CMAKE, "--install", BuildFolder(), "--prefix", prefix, "--component", "Unspecified"});
+    ASSERT_EQ(install.Wait(), 0) << install.errors();
+
+    const fs::path program = prefix / "bin/tarnlow";
+    const std::string entry = ReadWhole(prefix / "share/applications/tarnlow.desktop");
+    EXPECT_THAT(entry, testing::HasSubstr(fmt::format("\nExec=\"{}\"\n", program.string())));
+    EXPECT_THAT(entry, testing::HasSubstr("\nIcon=tarnlow\n"));
+    EXPECT_THAT(ReadWhole(prefix / "share/icons/hicolor/scalable/apps/tarnlow.svg"), testing::StartsWith("<svg"));
+
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    Process game = Launch(program);
+    ASSERT_TRUE(Eventually([&] {
+        Finger(accept, "click");
+        return HasReported("play_level_1") || game.HasEnded();
+    }));
+    EXPECT_EQ(game.Terminate(), 0);
+    EXPECT_EQ(game.errors(), "");
 }
 
 TEST_F(TarnlowProgram, RefusesToStartWithNoDisplay)
