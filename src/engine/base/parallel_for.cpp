@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -31,8 +32,15 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work)
     };
 
     std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < threads)
-        helpers.emplace_back(takeTurns);
+    try
+    {
+        while (helpers.size() + 1 < threads)
+            helpers.emplace_back(takeTurns);
+    }
+    catch (const std::system_error&)
+    {
+        // The system has no thread to spare: fewer hands do all the work.
+    }
     takeTurns();
     helpers.clear();
 

@@ -156,6 +156,46 @@ TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)
     EXPECT_EQ(Renderer::Capture().At(30, 5), Pixel::From(kWhite));
 }
 
+// They are painted together, on several threads; one that fails must not cost the others their pictures.
+TEST_F(RendererTest, APainterThatFailsLeavesOnlyItsOwnPictureBlankAndIsNotTriedAgain)
+{
+    const auto red = [] { return Bitmap(4, 4, Pixel::From(kRed)); };
+    int paintings = 0;
+    const std::vector<Texture::Painter> painters = {
+        red,
+        [&]() -> Bitmap {
+            ++paintings;
+            throw std::runtime_error("no picture");
+        },
+        [&]() -> Bitmap {
+            ++paintings;
+            throw 7;
+        },
+        [&] {
+            ++paintings;
+            return Bitmap(2, 4, Pixel::From(kGreen));
+        },
+    };
+    // Side by side in a row, each a quarter of the screen wide.
+    auto& row = Scene::Create("row").Add<Picture>();
+    for (size_t i = 0; i < painters.size(); ++i)
+    {
+        row.list.SetTexture(Texture::Deferred(4, 4, painters[i], i % 2 ? Mipmaps::On : Mipmaps::Off));
+        row.list.AddPicture({15.f + 30.f * i, 80.f}, {15.f, 0.f}, {0.f, 80.f}, Pixel::From(kWhite));
+    }
+
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        const Bitmap shot = Renderer::Capture();
+        EXPECT_EQ(shot.At(15, 80), Pixel::From(kRed));
+        for (const int x : {45, 75, 105})
+            EXPECT_EQ(shot.At(x, 80), Pixel::From(kBlack)) << x;
+    }
+    EXPECT_EQ(paintings, 3);
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre("no picture", testing::HasSubstr("could not be painted"),
+                                                       testing::HasSubstr("2x4 pixels")));
+}
+
 TEST(MeshIconTest, ShowsTheLitOutsideOfTheModelWholeOnAClearGround)
 {
     MeshData model = Cube(kRed);

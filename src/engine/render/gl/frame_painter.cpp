@@ -86,6 +86,7 @@ void FramePainter::UpdateTextures()
     for (const auto& [key, batch] : m_Frame.batches())
         if (!batch.instances.empty())
             m_Textures.Want(batch.material->texture);
+    wantFrom(m_Frame.shadows());
     wantFrom(m_Frame.effects());
     for (const Overlay& overlay : m_Frame.overlays())
         wantFrom(*overlay.list);

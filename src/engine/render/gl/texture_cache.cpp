@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <bit>
+#include <fmt/format.h>
 
 namespace Engine
 {
@@ -28,20 +29,33 @@ GLuint Allocate(const Texture& texture)
     return id;
 }
 
-// The mipmaps are made here because a driver without a GPU first compiles a shader for them, which takes longer.
-std::vector<Bitmap> PaintLevels(const Texture::Patch& patch, int count, std::string& failure)
+Bitmap PaintOrBlank(const Texture::Patch& patch, std::string& failure)
 {
-    std::vector<Bitmap> levels;
     try
     {
-        levels.push_back(patch.paint());
+        Bitmap picture = patch.paint();
+        if (picture.width() == patch.size.x && picture.height() == patch.size.y)
+            return picture;
+        // The driver would leave the place unpainted, or refuse to paint outside it.
+        failure = fmt::format("A picture of {}x{} pixels was painted for a place of {}x{}", picture.width(),
+                              picture.height(), patch.size.x, patch.size.y);
     }
     catch (const std::exception& error)
     {
         failure = error.what();
     }
-    if (levels.empty() || levels.front().empty())
-        levels = {Bitmap(patch.size.x, patch.size.y)};
+    catch (...)
+    {
+        failure = "A picture could not be painted";
+    }
+    return Bitmap(patch.size.x, patch.size.y);
+}
+
+// The mipmaps are made here because a driver without a GPU first compiles a shader for them, which takes longer.
+std::vector<Bitmap> PaintLevels(const Texture::Patch& patch, int count, std::string& failure)
+{
+    std::vector<Bitmap> levels;
+    levels.push_back(PaintOrBlank(patch, failure));
     while (std::ssize(levels) < count)
         levels.push_back(levels.back().Halved());
     return levels;
@@ -67,7 +81,7 @@ void TextureCache::Want(const TexturePtr& texture)
     if (isNew)
         copy.id = Allocate(*texture);
     for (; copy.patchCount < texture->patches().size(); ++copy.patchCount)
-        m_Wanted.push_back({copy.id, texture, &texture->patches()[copy.patchCount]});
+        m_Wanted.push_back({copy.id, texture, copy.patchCount});
 }
 
 // A painter that fails leaves its patch blank; it is not tried again in every frame.
@@ -79,12 +93,13 @@ void TextureCache::UploadWanted()
     std::vector<std::vector<Bitmap>> pictures(uploads.size());
     std::vector<std::string> failures(uploads.size());
     ParallelFor(uploads.size(), [&](size_t i) {
-        pictures[i] = PaintLevels(*uploads[i].patch, LevelCount(*uploads[i].texture), failures[i]);
+        const Texture& texture = *uploads[i].texture;
+        pictures[i] = PaintLevels(texture.patches()[uploads[i].patch], LevelCount(texture), failures[i]);
     });
 
     for (size_t i = 0; i < uploads.size(); ++i)
     {
-        Send(uploads[i].id, uploads[i].patch->corner, pictures[i]);
+        Send(uploads[i].id, uploads[i].texture->patches()[uploads[i].patch].corner, pictures[i]);
         if (!failures[i].empty())
             Platform::Log::Write(Platform::Log::Level::Exception, failures[i]);
     }

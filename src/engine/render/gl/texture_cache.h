@@ -36,7 +36,7 @@ private:
     {
         unsigned id = 0;
         TexturePtr texture;
-        const Texture::Patch* patch = nullptr;
+        size_t patch = 0; // an index, which stays good when the list grows
     };
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> m_Copies;
