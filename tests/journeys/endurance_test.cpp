@@ -12,9 +12,6 @@
 #include "support/harness/interruptions.h"
 #include "support/harness/monkey.h"
 
-#include <fmt/ranges.h>
-#include <malloc.h>
-
 namespace Vexlo
 {
 namespace
@@ -79,33 +76,6 @@ TEST_F(EnduranceTest, NothingPilesUpOverTwoHundredLevels)
     ASSERT_EQ(playerData().level, 240);
     for (const auto& [name, count] : TakeCensus())
         EXPECT_LE(count, before.at(name) + kSlack) << name;
-    if (getenv("LONG"))
-        for (int i = 0; i < 12; ++i)
-        { // TMP
-            PassLevels(100);
-            TakeLog(Log::Level::Info);
-            TakeLog(Log::Level::Warning); // TMP
-            fmt::print("{} {} heap {}\n", playerData().level, TakeCensus(), mallinfo2().uordblks);
-        } // TMP
-    if (getenv("MONK"))
-        for (int i = 0; i < 10; ++i)
-        { // TMP
-            RunMonkey(*this, 2000);
-            try
-            {
-                StartLevel(*this, 30);
-                Autoplay(*this);
-                Press("ScreenLevelWin/btnNext");
-                ReachQuietHome(*this);
-            }
-            catch (...)
-            {
-                continue;
-            }
-            TakeLog(Log::Level::Info);
-            TakeLog(Log::Level::Warning); // TMP
-            fmt::print("{} {} heap {}\n", playerData().level, TakeCensus(), mallinfo2().uordblks);
-        } // TMP
 }
 
 TEST_F(EnduranceTest, TheMonkeyIsNeverStuck)
