@@ -44,7 +44,9 @@ Bitmap WithRepeatedEdge(const Bitmap& picture)
 const AtlasRegion& Atlas::Find(const Sprite& sprite, float pixelsPerUnit)
 {
     const float longestSide = std::max(sprite.size().x, sprite.size().y);
-    const float side = sprite.texture() ? 0.f : RasterSize(longestSide * pixelsPerUnit, kLargestDrawing);
+    const float largest =
+        sprite.largestRaster() > 0.f ? std::min(sprite.largestRaster(), kLargestDrawing) : kLargestDrawing;
+    const float side = sprite.texture() ? 0.f : RasterSize(longestSide * pixelsPerUnit, largest);
     const auto [entry, isNew] = m_Sprites.try_emplace({sprite, static_cast<int>(side)});
     if (isNew && sprite.texture())
         entry->second.texture = sprite.texture();

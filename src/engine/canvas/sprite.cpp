@@ -19,6 +19,7 @@ struct Sprite::Source
     Borders borders;
     std::string svg;
     TexturePtr texture;
+    float largestRaster = 0.f;
 };
 
 namespace
@@ -86,7 +87,8 @@ Sprite Sprite::Read(std::string_view name)
     const Borders borders{{slice.x, slice.w}, {slice.z, slice.y}};
     if (glm::any(glm::greaterThan(borders.leftBottom + borders.rightTop, size)))
         throw Platform::Assets::Error(FileOf(name), "the borders of data-slice overlap");
-    return Sprite({std::string(name), size, borders, std::move(svg), nullptr});
+    const float largestRaster = ReadNumbers(tag, "data-largest").x;
+    return Sprite({std::string(name), size, borders, std::move(svg), nullptr, largestRaster});
 }
 
 Sprite Sprite::FromTexture(std::string name, TexturePtr texture)
@@ -113,6 +115,11 @@ const Sprite::Borders& Sprite::borders() const
 const TexturePtr& Sprite::texture() const
 {
     return source().texture;
+}
+
+float Sprite::largestRaster() const
+{
+    return source().largestRaster;
 }
 
 TexturePtr Sprite::ToTexture() const

@@ -27,7 +27,8 @@ public:
     Sprite() = default;
 
     // "icons/coin" is assets/art/icons/coin.svg. The `width` and `height` of its svg element are its size, and
-    // `data-slice="left top right bottom"` its borders. Fails for a missing or broken file.
+    // `data-slice="left top right bottom"` its borders. A picture without edges, such as a soft gradient, gains nothing
+    // from more pixels than `data-largest` along its longest side. Fails for a missing or broken file.
     static Sprite Load(std::string_view name);
     // With `Texture::Deferred`, a picture that is worked out only if it is ever seen. A pixel is a canvas unit.
     static Sprite FromTexture(std::string name, std::shared_ptr<Texture> texture);
@@ -41,6 +42,8 @@ public:
     const Borders& borders() const;
     // Null for a drawing, which is rasterised at whatever size is needed.
     const std::shared_ptr<Texture>& texture() const;
+    // In pixels; 0 when the drawing has not said.
+    float largestRaster() const;
     Bitmap Rasterise(const Vec2Int& pixels) const;
     // For use outside the canvas. A drawing gives a new texture, at a pixel for each unit, painted when first drawn.
     std::shared_ptr<Texture> ToTexture() const;

@@ -30,10 +30,10 @@ protected:
         Platform::Assets::SetOverrideFolder(m_Folder.path());
     }
 
-    Sprite LoadDrawing(std::string_view svg)
+    Sprite LoadDrawing(std::string_view svg, const std::string& name = "drawing")
     {
-        std::ofstream(m_Folder.path() / "art/drawing.svg") << svg;
-        return Sprite::Load("drawing");
+        std::ofstream(m_Folder.path() / "art" / (name + ".svg")) << svg;
+        return Sprite::Load(name);
     }
 
     Pixel Seen(const Vec2& point) const
@@ -104,6 +104,25 @@ TEST_F(CanvasDrawing, TextAndSpritesShareOneBatchAndAPunchRasterisesNothing)
     image.object().SetLocalScale(1.25f);
     CanvasSystem::Draw();
     EXPECT_EQ(page->patches().size(), patchCount);
+}
+
+TEST_F(CanvasDrawing, ADrawingIsRasterisedNoFinerThanItAsks)
+{
+    constexpr const char* kGlow = R"svg(<svg width="64" height="32" {}><defs><radialGradient id="g"><stop offset="0"
+        stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>
+        <ellipse cx="32" cy="16" rx="32" ry="16" fill="url(#g)"/></svg>)svg";
+    for (const auto& [attribute, widest] : {std::pair("", 1400), {R"(data-largest="300")", 300}})
+    {
+        const Sprite sprite = LoadDrawing(fmt::format(kGlow, attribute), fmt::format("glow{}", widest));
+        Image& image = Make<Image>(root, {}, {2000, 1000}, sprite);
+        ASSERT_EQ(CanvasSystem::Draw().batches().size(), 1u);
+        const TexturePtr& texture = CanvasSystem::Draw().batches()[0].state.texture;
+        EXPECT_EQ(texture->width(), widest) << attribute;
+        EXPECT_EQ(texture->height(), widest / 2) << attribute;
+        EXPECT_GT(Seen({}).g, 250) << attribute;
+        image.object().Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(CanvasDrawing, AMissingOrSizelessDrawingFails)
