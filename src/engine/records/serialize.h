@@ -59,11 +59,15 @@ void ApplyAt(const Json& json, T& value, JsonStyle style, const auto& place)
     }
 }
 
+// A number that JSON has no word for, such as an infinity, is written as quoted text: the key is that text.
 template <class Key>
 std::string KeyText(const Key& key)
 {
     const Json json = ToJson(key, JsonStyle::Asset);
-    return json.IsString() ? json.AsString() : json.Dump();
+    if (json.IsString())
+        return json.AsString();
+    const std::string text = json.Dump();
+    return text.starts_with('"') ? Json::Parse(text).AsString() : text;
 }
 
 template <class Integer>
