@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player/counts.h"
 #include "core/player/player_currency_data.h"
 #include "core/player/player_helper_data.h"
 #include "core/registry/accessors.h"
@@ -61,7 +62,7 @@ struct PlayerSecret : IData
     }
 
     bool IsFirstTime() const { return session == 1; }
-    int LevelSessionCount() const { return session - sessionStartLevel + 1; }
+    int LevelSessionCount() const { return Saturated(std::int64_t{session} - sessionStartLevel + 1); }
     int LivesToPlay() const { return livesToPlay; }
     std::int64_t InfiniteLifeTime() const { return infiniteLifeTime; }
     int Gold() const { return currencyData ? currencyData->numberGold : 0; }
