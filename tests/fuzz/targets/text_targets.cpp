@@ -1,13 +1,41 @@
 #include "engine/canvas/text_layout.h"
+#include "engine/records/asset.h"
 #include "fuzz/targets/fuzz_target.h"
+#include "services/notifications/notification_data.h"
 #include "support/harness/temporary_folder.h"
 #include "tools/sheets/csv.h"
+#include "tools/sheets/google_sheet_utility.h"
 #include "tools/sheets/zip_utils.h"
 
 namespace fs = std::filesystem;
 
 namespace Vexlo::Fuzz
 {
+namespace
+{
+
+// As the import of the notifications' texts: a sheet that does not fit changes nothing, and one that fits gives an
+// asset that reads back as it was written.
+void ImportNotifications(const SheetRows& rows)
+{
+    NotificationData before;
+    before.listInfo.push_back({.id = "7", .message = "kept", .time = 2.f});
+    NotificationData data = before;
+    try
+    {
+        GoogleSheetUtility::ParseCSVToConfigAsset(rows, NotificationData::kAssetName, data.listInfo);
+    }
+    catch (const std::invalid_argument&)
+    {
+        Expect(ToJson(data) == ToJson(before), "a sheet that does not fit leaves the list as it was");
+        return;
+    }
+    const std::string asset = ToAssetText(data);
+    const auto again = FromJson<NotificationData>(Json::Parse(asset), JsonStyle::Asset);
+    Expect(ToAssetText(again) == asset, "an imported asset reads back the same");
+}
+
+} // namespace
 
 void ReadCsv(const std::string& input)
 {
@@ -16,6 +44,7 @@ void ReadCsv(const std::string& input)
     for (const std::vector<std::string>& row : rows)
         Expect(row.size() <= rows.front().size(), "no row has more cells than the first");
     Expect(ParseCSV(input, true) == SheetRows(rows.begin() + 1, rows.end()), "only the first row is skipped");
+    ImportNotifications(rows);
 }
 
 void ReadRichText(const std::string& input)
