@@ -5,6 +5,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Simulation
 {
@@ -22,6 +23,16 @@ constexpr int kFewInserts = 64;
 btDbvtVolume ToVolume(const Bounds& box)
 {
     return btDbvtVolume::FromMM(ToBullet<btVector3>(box.min), ToBullet<btVector3>(box.max));
+}
+
+// Bullet's rebuild of the tree recurses without end once a volume holds a NaN, and an infinite volume has a NaN
+// centre. A fixture with such bounds cannot meet anything, so it stays out of the tree until they are finite again.
+bool IsFinite(const Bounds& box)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis]))
+            return false;
+    return true;
 }
 
 btDbvtNode* LeafOf(const Fixture& fixture)
@@ -55,12 +66,19 @@ FixtureTree::~FixtureTree() = default;
 
 void FixtureTree::Insert(Fixture& fixture)
 {
+    if (!IsFinite(fixture.bounds))
+        return;
     fixture.leaf = m_Tree->nodes.insert(ToVolume(fixture.bounds), &fixture);
     ++m_InsertsSinceRebuild;
 }
 
 void FixtureTree::Update(Fixture& fixture)
 {
+    if (!LeafOf(fixture) || !IsFinite(fixture.bounds))
+    {
+        Remove(fixture);
+        return Insert(fixture);
+    }
     if (LeafOf(fixture)->volume.Contain(ToVolume(fixture.bounds)))
         return;
     btDbvtVolume roomy = ToVolume(fixture.bounds.Grown(kSlack));
@@ -69,7 +87,8 @@ void FixtureTree::Update(Fixture& fixture)
 
 void FixtureTree::Remove(Fixture& fixture)
 {
-    m_Tree->nodes.remove(LeafOf(fixture));
+    if (LeafOf(fixture))
+        m_Tree->nodes.remove(LeafOf(fixture));
     fixture.leaf = nullptr;
 }
 

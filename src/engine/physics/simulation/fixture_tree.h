@@ -16,6 +16,7 @@ public:
     void Remove(Fixture& fixture);
 
     // Replaces `found` with the fixtures on the layers of the mask that overlap the box, in the order of their ids.
+    // A fixture whose bounds are not finite is never found.
     void Query(const Bounds& box, uint32_t layerMask, std::vector<Fixture*>& found);
 
 private:
