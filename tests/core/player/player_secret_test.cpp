@@ -89,6 +89,10 @@ TEST_F(PlayerSecretTest, CountsSaturate)
     EXPECT_EQ(money.numberGold, INT_MAX);
     EXPECT_EQ(money.numberBall, 0);
     EXPECT_EQ(money.numberStar, INT_MAX);
+
+    player.session = 4;
+    player.sessionStartLevel = INT_MIN;
+    EXPECT_EQ(player.LevelSessionCount(), INT_MAX);
 }
 
 TEST_F(PlayerSecretTest, SaveStampsNeverRunBackwards)
