@@ -58,14 +58,14 @@ void ReadComponents(const Json& json, std::initializer_list<float*> targets, std
         if (list.size() < required || list.size() > components.size())
             throw JsonError(fmt::format("expected {} numbers, found {}", components.size(), list.size()));
         for (size_t i = 0; i < list.size(); ++i)
-            *components[i] = static_cast<float>(Detail::ReadNumber(list[i], style));
+            *components[i] = Detail::ReadFloat(list[i], style);
         return;
     }
     for (const auto& [name, value] : json.AsObject())
     {
         const size_t index = name.size() == 1 ? names.find(name) : std::string_view::npos;
         if (index < components.size())
-            *components[index] = static_cast<float>(Detail::ReadNumber(value, style));
+            *components[index] = Detail::ReadFloat(value, style);
         else if (style == JsonStyle::Asset)
             throw JsonError("unknown field", name);
     }
@@ -190,6 +190,14 @@ double ReadNumber(const Json& json, JsonStyle style)
     if (const auto number = NumberInText<double>(json, style))
         return *number;
     return json.AsDouble();
+}
+
+float ReadFloat(const Json& json, JsonStyle style)
+{
+    const auto number = static_cast<float>(ReadNumber(json, style));
+    if (style == JsonStyle::Asset && !std::isfinite(number))
+        throw json.Unexpected("a number that fits a float");
+    return number;
 }
 
 JsonError UnknownName(const Json& json, const std::vector<std::string>& names)

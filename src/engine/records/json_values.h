@@ -46,6 +46,8 @@ namespace Detail
 bool ReadBool(const Json& json, JsonStyle style);
 std::int64_t ReadInteger(const Json& json, JsonStyle style);
 double ReadNumber(const Json& json, JsonStyle style);
+// An asset's number must fit a float: an infinity or NaN there would only break what is built from it.
+float ReadFloat(const Json& json, JsonStyle style);
 JsonError UnknownName(const Json& json, const std::vector<std::string>& names);
 
 } // namespace Detail

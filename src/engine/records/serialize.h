@@ -243,6 +243,8 @@ void ApplyJson(const Json& json, T& value, JsonStyle style)
         value = Detail::ReadBool(json, style);
     else if constexpr (std::is_integral_v<T>)
         value = Detail::ReadBounded<T>(json, style);
+    else if constexpr (std::is_same_v<T, float>)
+        value = Detail::ReadFloat(json, style);
     else if constexpr (std::is_floating_point_v<T>)
         value = static_cast<T>(Detail::ReadNumber(json, style));
     else if constexpr (std::is_enum_v<T>)

@@ -26,6 +26,15 @@ const T& Required(const std::optional<T>& member, const char* name)
     return *member;
 }
 
+// The editor's files are read forgivingly, which lets "NaN" through as a number; a place must be finite all the same.
+template <class Numbers>
+Numbers Finite(Numbers numbers, const char* name)
+{
+    if (glm::any(glm::isnan(numbers)) || glm::any(glm::isinf(numbers)))
+        throw Engine::JsonError("is not a finite number", name);
+    return numbers;
+}
+
 // The tile-map editor stores the inner records as escaped strings; this makes nested objects of them.
 std::string Unescaped(std::string text)
 {
@@ -52,9 +61,9 @@ ItemData ToItemData(const std::string& itemId, const OriginalLevel::ItemData& st
 {
     return {
         .itemId = itemId,
-        .position = Required(stored.pos, "pos").ToVector3(),
-        .eulerAngle = Required(stored.rot, "rot").ToVector3(),
-        .localScale = stored.scale ? stored.scale->ToVector3() : Engine::Vec3(1.f),
+        .position = Finite(Required(stored.pos, "pos").ToVector3(), "pos"),
+        .eulerAngle = Finite(Required(stored.rot, "rot").ToVector3(), "rot"),
+        .localScale = Finite(stored.scale ? stored.scale->ToVector3() : Engine::Vec3(1.f), "scale"),
         .isStartKinematic = stored.sk,
         .cont = stored.cont,
         .oLvl = stored.oLvl,
@@ -89,7 +98,9 @@ void LoadElements(const OriginalLevel::GroundElements& elts, MapData& mapData)
         {
             const OriginalLevel::GroundPosition position = Required(element.p, "p");
             const OriginalLevel::GroundScale scale = Required(element.s, "s");
-            mapData.listMapTileData.push_back({id, {position.x, position.y}, {scale.x, scale.y}, element.r});
+            const Engine::Vec2 place = Finite(Engine::Vec2(position.x, position.y), "p");
+            const Engine::Vec2 size = Finite(Engine::Vec2(scale.x, scale.y), "s");
+            mapData.listMapTileData.push_back({id, place, size, Finite(Engine::Vec2(element.r), "r").x});
         }
     }
 }

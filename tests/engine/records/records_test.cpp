@@ -134,6 +134,8 @@ TEST(Records, AssetsAreStrictAndNameTheField)
         {R"({"favourite":{"price":-1}})", "favourite.price: must not be negative"},
         {R"({"counts":{"Salty":1}})", R"(counts.Salty: expected one of Sweet, Sour, found "Salty")"},
         {R"({"place":[1,2]})", "place: expected 3 numbers, found 2"},
+        {R"({"weight":1e39})", "weight: expected a number that fits a float, found 1e+39"},
+        {R"({"place":[1,-1e300,3]})", "place: expected a number that fits a float, found -1e+300"},
     };
     for (const auto& [text, complaint] : cases)
         EXPECT_EQ(AssetComplaint(text), complaint);

@@ -55,9 +55,13 @@ TEST(LevelFiles, EmptyGivesNothingAndMalformedThrows)
 {
     EXPECT_FALSE(LevelDataAdapter::GetMapData("", ""));
     EXPECT_FALSE(LevelDataAdapter::GetAllItemData("null"));
-    for (const char* text : {"{", "{}", R"({"GroundJson":{}})", R"({"GroundJson":{"elts":{"G":[{"r":0}]}}})"})
+    for (const char* text : {"{", "{}", R"({"GroundJson":{}})", R"({"GroundJson":{"elts":{"G":[{"r":0}]}}})",
+                             R"({"GroundJson":{"elts":{"G":[{"p":{"x":"NaN","y":2},"s":{"x":4,"y":4}}]}}})",
+                             R"({"GroundJson":{"elts":{"G":[{"p":{"x":1,"y":2},"s":{"x":4,"y":1e39}}]}}})"})
         EXPECT_THROW(LevelDataAdapter::GetMapData("", text), JsonError) << text;
-    EXPECT_THROW(LevelDataAdapter::GetAllItemData(R"({"InstantiateData":[{"itemData":[{}]}]})"), JsonError);
+    for (const char* text : {R"({"InstantiateData":[{"itemData":[{}]}]})",
+                             R"({"InstantiateData":[{"itemData":[{"pos":{"x":"-Infinity"},"rot":{}}]}]})"})
+        EXPECT_THROW(LevelDataAdapter::GetAllItemData(text), JsonError) << text;
 }
 
 TEST(LevelFiles, OlderLevelConvertsToAnAssetThatReadsBack)
