@@ -12,6 +12,11 @@
 #include "support/harness/interruptions.h"
 #include "support/harness/monkey.h"
 
+#include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace Vexlo
 {
 namespace
@@ -37,6 +42,16 @@ std::map<std::string, int> TakeCensus()
     census["tweens"] = TweenRunner::Get().Count([](const Animation&) { return true; });
     census["routines"] = Scheduler::Get().count();
     return census;
+}
+
+// Bytes that the program has been given and not yet handed back.
+size_t HeapInUse()
+{
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 
 class EnduranceTest : public GameTest
@@ -72,10 +87,14 @@ TEST_F(EnduranceTest, NothingPilesUpOverTwoHundredLevels)
 
     PassLevels(19); // Some things are built at their first use.
     const std::map<std::string, int> before = TakeCensus();
+    const size_t heapBefore = HeapInUse();
     PassLevels(200);
     ASSERT_EQ(playerData().level, 240);
     for (const auto& [name, count] : TakeCensus())
         EXPECT_LE(count, before.at(name) + kSlack) << name;
+    // The support log and the caches of texts fill up to their bounds, about 1 MB in all; a level's items or popup
+    // left behind would be far more than 15 KB a level.
+    EXPECT_LE(HeapInUse(), heapBefore + (3 << 20));
 }
 
 TEST_F(EnduranceTest, TheMonkeyIsNeverStuck)

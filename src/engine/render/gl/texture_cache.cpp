@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include "engine/base/parallel_for.h"
+#include "engine/loop/time.h"
 #include "platform/log.h"
 
 #include <GLES3/gl3.h>
@@ -11,6 +12,11 @@ namespace Engine
 {
 namespace
 {
+
+// A texture that has not been drawn for this long most likely belonged to a level or a screen that is gone: the
+// themes and icons of earlier levels would otherwise pile up until every one had been seen. Its painters stay with
+// it, so it is painted again if it comes back, as it was the first time.
+constexpr double kUnseenSeconds = 30.0;
 
 int LevelCount(const Texture& texture)
 {
@@ -80,6 +86,7 @@ void TextureCache::Want(const TexturePtr& texture)
     Copy& copy = entry->second;
     if (isNew)
         copy.id = Allocate(*texture);
+    copy.lastWanted = Time::unscaledTime();
     for (; copy.patchCount < texture->patches().size(); ++copy.patchCount)
         m_Wanted.push_back({copy.id, texture, copy.patchCount});
 }
@@ -115,8 +122,9 @@ void TextureCache::Bind(const TexturePtr& texture, Edges edges)
 
 void TextureCache::Sweep()
 {
-    std::erase_if(m_Copies, [](const auto& entry) {
-        if (!entry.first.expired())
+    const double unseenSince = Time::unscaledTime() - kUnseenSeconds;
+    std::erase_if(m_Copies, [unseenSince](const auto& entry) {
+        if (!entry.first.expired() && entry.second.lastWanted >= unseenSince)
             return false;
         glDeleteTextures(1, &entry.second.id);
         return true;

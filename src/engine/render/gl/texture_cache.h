@@ -22,14 +22,15 @@ public:
     void Want(const TexturePtr& texture);
     void UploadWanted();
     void Bind(const TexturePtr& texture, Edges edges);
-    // Frees the copies of textures that are gone.
+    // Frees the copies of textures that are gone, and of those that have not been drawn for a while.
     void Sweep();
 
 private:
     struct Copy
     {
         unsigned id = 0;
-        size_t patchCount = 0; // uploaded or about to be
+        size_t patchCount = 0;   // uploaded or about to be
+        double lastWanted = 0.0; // on the loop's unscaled clock
     };
 
     struct Upload
