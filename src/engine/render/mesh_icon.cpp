@@ -54,15 +54,17 @@ public:
         {
             const Sample& sample = m_Samples[(y * kSamples + i / kSamples) * m_Side + x * kSamples + i % kSamples];
             if (sample.depth != kFar)
-                sum += Vec4(sample.color, 1.f);
+                sum += Vec4(Vec3(sample.color) / kOpaque, 1.f);
         }
         return sum / static_cast<float>(kSamples * kSamples);
     }
 
 private:
+    // Several icons are painted at once, each with nine of these a pixel. Bytes for the colour halve that, to 2.6 MB
+    // for an icon of 192 pixels, and move no pixel of the icon by more than one step in 255.
     struct Sample
     {
-        Vec3 color{0.f};
+        glm::u8vec3 color{0};
         float depth = kFar;
     };
 
@@ -101,7 +103,7 @@ private:
                 const float depth = glm::dot(weights, Vec3{a.z, b.z, c.z});
                 Sample& sample = m_Samples[y * m_Side + x];
                 if (std::min({weights.x, weights.y, weights.z}) >= 0.f && depth < sample.depth)
-                    sample = {ShadeBetween(corners, weights), depth};
+                    sample = {glm::u8vec3(ShadeBetween(corners, weights) * kOpaque + 0.5f), depth};
             }
     }
 
