@@ -1,6 +1,7 @@
 #include "core/player/player_secret.h"
 #include "core/registry/accessors.h"
 #include "core/registry/pool.h"
+#include "engine/audio/audio_device.h"
 #include "engine/records/serialize.h"
 #include "support/driver/script.h"
 #include "support/harness/bot/autoplay.h"
@@ -33,6 +34,15 @@ void Until(Harness& game, const ScriptLine& line)
     game.Until(line.Word(0), line.argumentCount() > 1 ? line.Number(1) : Harness::kDefaultPatience);
 }
 
+// The game is heard from here on, on the wall's clock, through SDL's driver: SDL_AUDIODRIVER=disk writes it to a file.
+void Listen(Harness& game, const ScriptLine&)
+{
+    AudioDevice::Open();
+    if (!AudioDevice::isOpen())
+        throw HarnessError("There is no sound device");
+    game.options.isRealTime = true;
+}
+
 void PrintState(Harness&, const ScriptLine&)
 {
     std::vector<std::string> controls;
@@ -56,6 +66,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"drag",   [](auto& game, auto& line) { game.Drag({line.Number(0), line.Number(1)}, line.Number(2)); }},
     {"kill",   [](auto& game, auto&)      { game.Kill(); }},
     {"level",  [](auto& game, auto& line) { StartLevel(game, line.Integer(0)); }},
+    {"listen", Listen},
     {"monkey", Monkey},
     {"pause",  [](auto& game, auto&)      { game.Pause(); }},
     {"resume", [](auto& game, auto&)      { game.Resume(); }},

@@ -8,6 +8,8 @@
 #include "platform/random.h"
 #include "platform/settings/settings_store.h"
 
+#include <thread>
+
 namespace Clock = Platform::Clock;
 
 namespace Vexlo
@@ -67,6 +69,17 @@ void Harness::Frame()
         Clock::Advance(seconds);
     else
         Loop::RunFrame(seconds);
+    if (options.isRealTime)
+        KeepToRealTime(seconds);
+}
+
+void Harness::KeepToRealTime(float seconds)
+{
+    using Steady = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<float>(seconds));
+    // A slow frame is not made up for: the sounds it started play late, as they would in the window.
+    m_NextFrame = std::max(m_NextFrame + frame, Steady::now());
+    std::this_thread::sleep_until(m_NextFrame);
 }
 
 void Harness::Wait(float seconds)

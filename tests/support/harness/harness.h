@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/date_time.h"
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -37,6 +38,7 @@ public:
         Platform::DateTime now = Platform::DateTime::FromParts(2026, 1, 5, 10);
         std::string timeZone = "UTC";
         bool presetsConsent = false; // Records consent before the start, so that the panel never asks.
+        bool isRealTime = false;     // Frames wait for the wall's time, as an open sound device needs them to.
     };
 
     static constexpr float kDefaultPatience = 30.f;
@@ -100,8 +102,10 @@ public:
 
 private:
     void RequireRunning() const;
+    void KeepToRealTime(float seconds);
 
     bool m_IsRunning = false;
+    std::chrono::steady_clock::time_point m_NextFrame;
     std::mutex m_LogMutex;
     std::map<Log::Level, std::vector<std::string>> m_Logged;
     Log::Subscription m_LogSubscription;
