@@ -21,6 +21,8 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024; // 23 ms; fewer answer sooner, but crackle on a busy machine
 constexpr int kChannels = 32;        // sounds at once; further ones stay silent
 constexpr float kLimiterKnee = 0.8f;
+constexpr int kMostCopies = 3;      // of one effect, sounding at once
+constexpr float kRepeatGain = 0.5f; // for each copy of the effect that still sounds
 
 // Many sounds at once can add up to more than the device takes: bend the peaks instead of cutting them off.
 void Limit(void*, Uint8* stream, int bytes)
@@ -63,6 +65,28 @@ bool StartsAgain(const AudioClip& clip)
     return std::exchange(entry->second, Time::frameCount()) == Time::frameCount() && !isFirst;
 }
 
+int SoundingCopies(const Samples& samples)
+{
+    int copies = 0;
+    for (int channel = 0; channel < kChannels; ++channel)
+    {
+        const Mix_Chunk* chunk = Mix_Playing(channel) ? Mix_GetChunk(channel) : nullptr;
+        copies += chunk && chunk->abuf == reinterpret_cast<const Uint8*>(samples.data());
+    }
+    return copies;
+}
+
+// A heap of swallowed items starts one effect many times in a few frames, and the copies would add up to many
+// times its loudness. Copies that start in the same frame add nothing but loudness, so only the first is heard;
+// later ones are quieter for each copy that still sounds, and beyond a few they are not heard at all.
+float RepeatGain(const AudioClip& clip, bool isLoop)
+{
+    if (isLoop)
+        return 1.f;
+    const int copies = SoundingCopies(clip.WaitForSamples());
+    return StartsAgain(clip) || copies >= kMostCopies ? 0.f : std::pow(kRepeatGain, static_cast<float>(copies));
+}
+
 } // namespace
 
 void AudioDevice::Open()
@@ -87,7 +111,7 @@ bool AudioDevice::isOpen()
 }
 
 AudioChannel::AudioChannel(AudioClip clip, bool isLoop, float volume)
-    : m_Clip(std::move(clip)), m_IsDouble(!isLoop && StartsAgain(m_Clip))
+    : m_Clip(std::move(clip)), m_Gain(RepeatGain(m_Clip, isLoop))
 {
     const Samples& samples = m_Clip.WaitForSamples();
     // The mixer only reads them, though its interface does not say so.
@@ -104,7 +128,7 @@ AudioChannel::~AudioChannel()
 
 void AudioChannel::SetVolume(float volume)
 {
-    Mix_VolumeChunk(m_Chunk, m_IsDouble ? 0 : static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix_VolumeChunk(m_Chunk, static_cast<int>(std::lround(m_Gain * Clamp01(volume) * MIX_MAX_VOLUME)));
 }
 
 void AudioChannel::SetPaused(bool isPaused)

@@ -34,8 +34,8 @@ private:
     AudioClip m_Clip;
     Mix_Chunk* m_Chunk = nullptr;
     int m_Channel = -1;
-    // Copies of one effect that start in the same frame add nothing but loudness, so only the first is heard.
-    bool m_IsDouble = false;
+    // Of an effect's copies, the later ones are quieter; see RepeatGain.
+    float m_Gain = 1.f;
 };
 
 } // namespace Engine

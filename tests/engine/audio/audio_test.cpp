@@ -4,7 +4,11 @@
 #include "engine/loop/time.h"
 #include "engine/records/asset.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace Engine
 {
@@ -70,6 +74,15 @@ TEST_F(AudioTest, ShippedClipsAreAudibleLeaveHeadroomAndEndWithoutAClick)
         EXPECT_THAT(loudness(std::ranges::max(samples, {}, loudness)),
                     testing::AllOf(testing::Gt(0.05f), testing::Lt(0.7f)));
 
+        // A sound that starts late feels like lag, and an offset thumps when the sound starts and ends.
+        const auto start = std::ranges::find_if(samples, [&](const StereoSample& s) { return loudness(s) > 1e-3f; });
+        EXPECT_LT(start - samples.begin(), SampleCount(0.01f));
+        StereoSample sum;
+        for (const StereoSample& sample : samples)
+            sum = {sum.left + sample.left, sum.right + sample.right};
+        const auto count = static_cast<float>(samples.size());
+        EXPECT_LT(std::max(std::abs(sum.left), std::abs(sum.right)) / count, 1e-3f);
+
         const size_t seam = samples.size() - 2;
         constexpr size_t kNearby = 200;
         EXPECT_LE(Roughness(samples, seam, 2), 1.5f * Roughness(samples, seam - kNearby, kNearby) + 1e-3f);
@@ -124,6 +137,55 @@ TEST_F(AudioTest, AMissingDriverMeansSilenceAndAnOpenDeviceOutlivesItsSources)
     RunFrames(6);
     for (const AudioSource* source : Scene::FindAll<AudioSource>())
         EXPECT_NEAR(source->time(), 0.1f, 1e-3f);
+}
+
+std::uintmax_t SizeOf(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    return std::filesystem::file_size(file, ignored);
+}
+
+// What the device has played, once it has played `bytes` more than `from`.
+std::vector<float> AwaitPlayed(const std::filesystem::path& file, std::uintmax_t from, std::uintmax_t bytes)
+{
+    for (int tries = 0; tries < 1000 && SizeOf(file) < from + bytes; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<float> played(SizeOf(file) / sizeof(float));
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(played.data()), played.size() * sizeof(float));
+    return played;
+}
+
+TEST_F(AudioTest, AHeapOfSwallowsThroughTheMixerStaysBelowTheLimiter)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / fmt::format("heap-{}.raw", getpid());
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+    // The device mixes a buffer only now and then, so copies started over many frames all start on the same
+    // sample: the loudest a heap can be.
+    setenv("SDL_DISKAUDIODELAY", "100", true);
+    AudioDevice::Open();
+    ASSERT_TRUE(AudioDevice::isOpen());
+    const AudioClip clip = AudioClip::Load("sounds/normal_consume.json");
+    const Samples& samples = clip.WaitForSamples();
+    const auto from = SizeOf(file);
+    // Ten frames, so that the first copy still sounds on the game's clock when the device plays it.
+    for (int i = 0; i < 10; ++i)
+    {
+        AudioSource& source = Scene::Create("speaker").Add<AudioSource>();
+        source.clip = clip;
+        source.Play();
+        RunFrames(1);
+    }
+    // The copies start with the next buffer, and the file is written in blocks of a few buffers.
+    const std::vector<float> played = AwaitPlayed(file, from, samples.size() * sizeof(StereoSample) + 32768);
+    std::filesystem::remove(file);
+
+    const auto loudest = [](const auto& range) {
+        return std::ranges::max(range, {}, [](float s) { return std::abs(s); });
+    };
+    const float one = std::abs(loudest(std::span(&samples[0].left, 2 * samples.size())));
+    // The limiter bends what is above 0.8; a heap should not need it.
+    EXPECT_THAT(std::abs(loudest(played)), testing::AllOf(testing::Gt(one), testing::Lt(0.8f)));
 }
 
 } // namespace
