@@ -7,6 +7,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,8 +22,9 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024; // 23 ms; fewer answer sooner, but crackle on a busy machine
 constexpr int kChannels = 32;        // sounds at once; further ones stay silent
 constexpr float kLimiterKnee = 0.8f;
-constexpr int kMostCopies = 3;      // of one effect, sounding at once
-constexpr float kRepeatGain = 0.5f; // for each copy of the effect that still sounds
+constexpr int kMostCopies = 3;          // of one effect, begun together
+constexpr float kRepeatGain = 0.5f;     // for each copy of the effect begun together with this one
+constexpr double kOverlapSeconds = 0.1; // copies begun within this add up at their loudest
 
 // Many sounds at once can add up to more than the device takes: bend the peaks instead of cutting them off.
 void Limit(void*, Uint8* stream, int bytes)
@@ -47,7 +49,7 @@ struct Device
 {
     bool hasDriver = false;
     bool isOpen = false;
-    std::map<std::string, int> lastStartFrame; // by clip
+    std::map<std::string, std::vector<double>> recentStarts; // by clip, on the loop's unscaled clock
 
     ~Device()
     {
@@ -58,33 +60,27 @@ struct Device
     }
 };
 
-// Notes the start, and tells whether the clip has started in this frame before.
-bool StartsAgain(const AudioClip& clip)
+// Notes the start, and tells how many copies of the clip began so shortly before that their attacks add up. A copy
+// begun in the same frame as another adds nothing but loudness, so it counts as too many.
+int RecentStarts(const AudioClip& clip)
 {
-    const auto [entry, isFirst] = Platform::RunState<Device>().lastStartFrame.try_emplace(clip.path());
-    return std::exchange(entry->second, Time::frameCount()) == Time::frameCount() && !isFirst;
+    std::vector<double>& starts = Platform::RunState<Device>().recentStarts[clip.path()];
+    const double now = Time::unscaledTime();
+    std::erase_if(starts, [now](double start) { return now - start >= kOverlapSeconds; });
+    const bool isSameFrame = !starts.empty() && starts.back() == now;
+    starts.push_back(now);
+    return isSameFrame ? kMostCopies : static_cast<int>(starts.size()) - 1;
 }
 
-int SoundingCopies(const Samples& samples)
-{
-    int copies = 0;
-    for (int channel = 0; channel < kChannels; ++channel)
-    {
-        const Mix_Chunk* chunk = Mix_Playing(channel) ? Mix_GetChunk(channel) : nullptr;
-        copies += chunk && chunk->abuf == reinterpret_cast<const Uint8*>(samples.data());
-    }
-    return copies;
-}
-
-// A heap of swallowed items starts one effect many times in a few frames, and the copies would add up to many
-// times its loudness. Copies that start in the same frame add nothing but loudness, so only the first is heard;
-// later ones are quieter for each copy that still sounds, and beyond a few they are not heard at all.
+// A heap of swallowed items starts one effect many times in a few frames, and copies that begin together add up to
+// many times its loudness. So each copy that began just before makes a new one quieter, and beyond a few it is not
+// heard at all. A copy that begins later than that is heard in full, as the player expects of each swallow.
 float RepeatGain(const AudioClip& clip, bool isLoop)
 {
     if (isLoop)
         return 1.f;
-    const int copies = SoundingCopies(clip.WaitForSamples());
-    return StartsAgain(clip) || copies >= kMostCopies ? 0.f : std::pow(kRepeatGain, static_cast<float>(copies));
+    const int copies = RecentStarts(clip);
+    return copies >= kMostCopies ? 0.f : std::pow(kRepeatGain, static_cast<float>(copies));
 }
 
 } // namespace
