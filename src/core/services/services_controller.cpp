@@ -132,7 +132,11 @@ bool ServicesController::SaveData()
         return false;
     DataSecure().SetObject(SERVICE_DATA_KEY, serviceData());
     DataSecure().SetObject(AnalyticSaveData::kStoreKey, *basic().analyticSaveData);
-    return DataNormal().Save() && DataSecure().Save();
+    if (!DataNormal().Save() || !DataSecure().Save())
+        return false;
+    // What listens is told of a save that has happened, and cannot undo it.
+    Log::Guarded([this] { onSaved(); });
+    return true;
 }
 
 void ServicesController::RaiseInitEvent(std::string_view gameEvent)

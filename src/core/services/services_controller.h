@@ -84,6 +84,8 @@ public:
     bool IsNewInstall() const { return m_IsNewInstall; }
     // Writes the hub's records and flushes both stores. Tells whether everything is on disk.
     bool SaveData();
+    // After each save that reached the disk.
+    Signal<> onSaved;
     void RequestTimeServer();
 
     // ---- Advertising (services_ads.cpp). Any callback may be empty. ----

@@ -10,6 +10,7 @@
 #include "core/player/player_secret.h"
 #include "core/save/data_controller.h"
 #include "core/screens/ui_group.h"
+#include "core/services/services_controller.h"
 #include "core/sound/sound_controller.h"
 #include "core/text/parse.h"
 #include "engine/canvas/text_field.h"
@@ -40,12 +41,6 @@ std::string HelperUrl(const std::string& path, std::string_view giftCode)
     return Platform::JoinUrl(servers().helperHost, path + Platform::PercentEncode(giftCode));
 }
 
-// The server has understood the request and says no, as against being out of reach or out of order.
-bool IsRefusal(const HttpResponse& reply)
-{
-    return reply.status / 100 == 4;
-}
-
 } // namespace
 
 const std::string& GiftCodeController::DebugLogViewer()
@@ -66,6 +61,7 @@ std::string GiftCodeController::UseGiftCodeValueUrl(std::string_view giftCode)
 void GiftCodeController::BehaviourStart()
 {
     ui().PopupGiftCode().confirmBtn->onClick.Add(this, &GiftCodeController::ConfirmButton);
+    services().onSaved.Add(this, &GiftCodeController::UseOwedCodes);
 }
 
 void GiftCodeController::ConfirmButton()
@@ -113,10 +109,11 @@ Routine GiftCodeController::GetValue(std::string giftCode)
 void GiftCodeController::OnCheckReply(const std::string& giftCode, const HttpResponse& reply)
 {
     ui().HideScreen(ui().PopUpPurchaseStatus(), false);
-    if (reply.isOk())
+    // A reply with an error status is read by its text all the same: only the text can grant anything.
+    if (reply.status != 0)
         return ProcessGiftCode(giftCode, reply.body);
     Log::Warning("A gift code could not be checked: {}", reply.error);
-    Fail(IsRefusal(reply) ? kInvalidCode : kNoServer);
+    Fail(kNoServer);
 }
 
 void GiftCodeController::ProcessGiftCode(const std::string& giftCode, const std::string& giftCodeData)
@@ -134,10 +131,15 @@ void GiftCodeController::ProcessGiftCode(const std::string& giftCode, const std:
         return Fail(kInvalidCode);
     }
 
-    // A gift that is not on disk must not cost the code.
-    if (dataController().SaveData())
-        UseGiftCode(giftCode);
+    m_OwedCodes.push_back(giftCode);
+    dataController().SaveData();
     ui().HideScreen(ui().PopupGiftCode());
+}
+
+void GiftCodeController::UseOwedCodes()
+{
+    for (const std::string& giftCode : std::exchange(m_OwedCodes, {}))
+        UseGiftCode(giftCode);
 }
 
 bool GiftCodeController::CheckGiftCodeJson(std::string_view jsonData)

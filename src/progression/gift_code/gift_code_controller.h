@@ -53,8 +53,12 @@ private:
     void OnCheckReply(const std::string& giftCode, const Platform::HttpResponse& reply);
     void GrantGold(std::int64_t gold);
     void JumpToLevel(int level);
+    void UseOwedCodes();
 
     bool m_IsChecking = false;
+    // Granted, and used up once the gift is on disk: a gift lost with the game costs its code nothing, and one that is
+    // kept uses it exactly once.
+    std::vector<std::string> m_OwedCodes;
 };
 
 } // namespace Vexlo

@@ -1,6 +1,7 @@
 #include "progression/shop/shop_test.h"
 
 #include "core/config/servers.h"
+#include "core/lifecycle/event_controller.h"
 #include "core/modules/log_viewer.h"
 #include "core/modules/module_controller.h"
 #include "platform/http/http.h"
@@ -21,6 +22,11 @@ protected:
     void OpenPopup()
     {
         StartAsCustomer();
+        OpenFromHome();
+    }
+
+    void OpenFromHome()
+    {
         servers().helperHost = server.url();
         Tap("btnSetting");
         Settle();
@@ -111,24 +117,36 @@ TEST_F(GiftCodeTest, NoAdsIsGrantedAndKept)
 TEST_F(GiftCodeTest, ABadReplyGrantsNothingAndDoesNotUseTheCode)
 {
     OpenPopup();
-    const std::tuple<const char*, int, const char*> replies[]{{"invalid", 200, kInvalid},
-                                                              {"", 200, kInvalid},
-                                                              {"null", 200, kInvalid},
-                                                              {"[500]", 200, kInvalid},
-                                                              {"{\"gold\": 5", 200, kInvalid},
-                                                              {"\xff\xfe<html>", 200, kInvalid},
-                                                              {R"({"gold": "x"})", 200, kInvalid},
-                                                              {R"({"gold": 500})", 404, kInvalid},
-                                                              {R"({"gold": 500})", 500, kNoServer},
-                                                              {"com.tarnlow.no.ads", 503, kNoServer}};
-    for (const auto& [reply, status, hint] : replies)
+    const std::pair<const char*, int> replies[]{{"invalid", 200},
+                                                {"", 200},
+                                                {"null", 200},
+                                                {"[500]", 200},
+                                                {"{\"gold\": 5", 200},
+                                                {"\xff\xfe<html>", 200},
+                                                {R"({"gold": "x"})", 200},
+                                                {"Not Found", 404},
+                                                {"", 500},
+                                                {"<html>Bad Gateway</html>", 502}};
+    for (const auto& [reply, status] : replies)
     {
         Redeem(reply, status);
-        EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(hint)) << reply;
+        EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kInvalid)) << reply;
     }
     EXPECT_THAT(Targets(), testing::Each("/helper/check_giftcode?code=GIFT"));
     EXPECT_EQ(playerData().Gold(), 0);
     EXPECT_FALSE(playerData().isNoAds);
+}
+
+TEST_F(GiftCodeTest, AReplyWithAnErrorStatusIsReadByItsText)
+{
+    OpenPopup();
+    Redeem(R"({"gold": 500})", 404);
+    Reopen();
+    Redeem("com.tarnlow.no.ads", 503);
+    EXPECT_EQ(playerData().Gold(), 500);
+    EXPECT_TRUE(playerData().isNoAds);
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=GIFT", "/helper/use_giftcode?code=GIFT",
+                                       "/helper/check_giftcode?code=GIFT", "/helper/use_giftcode?code=GIFT"));
 }
 
 TEST_F(GiftCodeTest, WaitsForASilentServerIgnoringASecondConfirmAndThenGivesUp)
@@ -148,13 +166,36 @@ TEST_F(GiftCodeTest, WaitsForASilentServerIgnoringASecondConfirmAndThenGivesUp)
     EXPECT_EQ(Targets().size(), 1u);
 }
 
-TEST_F(GiftCodeTest, TheCodeIsNotUsedUpWhileTheGiftCannotBeSaved)
+// A directory where the save's temporary file goes makes every save fail.
+TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
 {
     OpenPopup();
-    std::filesystem::create_directories(options.dataFolder / "prefs.json.tmp" / "obstacle");
-    Redeem(R"({"gold": 500})");
+    const std::filesystem::path obstacle = options.dataFolder / "prefs.json.tmp";
+    std::filesystem::create_directories(obstacle / "obstacle");
+    Redeem(R"({"gold": 500})", 200, "LOST");
+    Kill();
+    Start();
+    Until("ScreenInGame");
+    EXPECT_EQ(playerData().Gold(), 0);
+    Kill();
+
+    OpenPopup();
+    Redeem(R"({"gold": 500})", 200, "KEPT");
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    LetRequestsFinish();
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=LOST", "/helper/check_giftcode?code=KEPT"));
+
+    std::filesystem::remove_all(obstacle);
+    Pause();
+    Resume();
+    LetRequestsFinish();
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    Restart();
+    Until("ScreenInGame");
+    LetRequestsFinish();
     EXPECT_EQ(playerData().Gold(), 500);
-    EXPECT_EQ(Targets().size(), 1u);
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=LOST", "/helper/check_giftcode?code=KEPT",
+                                       "/helper/use_giftcode?code=KEPT"));
 }
 
 TEST_F(GiftCodeTest, WithNoServerOnlyTheAccessCodeWorks)
