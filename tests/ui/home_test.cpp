@@ -3,11 +3,13 @@
 #include "core/events/event_dispatcher.h"
 #include "core/player/game_play_data.h"
 #include "core/screens/ui_group.h"
+#include "core/services/services_controller.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/level/level_controller.h"
+#include "platform/desktop.h"
 #include "support/fixtures/screens_test.h"
 #include "ui/home/screen_home.h"
 #include "ui/rating/popup_rating.h"
@@ -192,6 +194,23 @@ TEST_F(HomeTest, SettingsShowOnlyTheSwitchesThatTheGameHas)
         EXPECT_EQ(ui().PopUpHomeSettings().baseHolder->size().y, hasVibration ? 1271 : 867);
         Press("btnClose");
     }
+}
+
+TEST_F(HomeTest, ThePolicyButtonIsAlwaysThereAndOpensOnlyAnAddress)
+{
+    StartAtHome();
+    std::vector<std::string> opened;
+    Platform::Desktop::SetLauncher([&](const auto& command) {
+        opened.push_back(command.back());
+        return true;
+    });
+    Press("btnSetting");
+    for (const char* address : {"", " \t ", "https://example.com/privacy"})
+    {
+        services().config.privacyPolicy = address;
+        Press("btnPolicy");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.com/privacy"));
 }
 
 TEST_F(HomeTest, TheIslandStaysClearOfTheButtonsAndLargeWhenTheWindowChangesShape)

@@ -41,7 +41,6 @@ void ConsentController::Ask(const Callback& onGetDone)
 {
     panelConsent->SetActive(true);
     loadingObj->SetActive(false);
-    btnConsentURL->object().SetActive(services().HasPrivacyPolicy());
     btnConsentURL->onClick.Clear();
     btnConsentURL->onClick.Add(this, [] { services().OpenPrivacyPolicyURL(); });
     btnAccept->onClick.Clear();

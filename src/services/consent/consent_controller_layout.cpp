@@ -17,7 +17,7 @@ ConsentController& BuildConsentController(SceneObject& parent)
     Kit::Frame(panel, "Welcome!");
     Kit::Rays(panel, 360, Kit::kAmber).Top(0, 250);
     Kit::Icon(panel, "shield", 210).Top(0, 250);
-    // A column, as the link is left out when there is no page to open.
+    // The text, with the link under it.
     auto terms = Kit::Column(panel, "terms", 20).Top(0, 560);
     Kit::Label(terms, "txtConsent",
                "Tarnlow is free thanks to ads. By accepting, you let us and our partners use data from this device "

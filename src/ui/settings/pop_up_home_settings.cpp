@@ -31,7 +31,6 @@ void PopUpHomeSettings::Show()
     btnMusics->SetActive(false);
     btnSounds->SetActive(game().enableSound);
     btnVibration->SetActive(game().enableVibration);
-    btnPolicy->object().SetActive(services().HasPrivacyPolicy());
     soundAndVibrationHolder->SetActive(hasSwitches);
     baseHolder->SetSize({baseHolder->size().x, hasSwitches ? kHeightWithSwitches : kHeightWithoutSwitches});
     BasePopup::Show();

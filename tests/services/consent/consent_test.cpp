@@ -26,7 +26,13 @@ TEST_F(ConsentJourney, NothingStartsBeforeItAndTheGameStartsAMinuteLate)
     Launch();
     EXPECT_TRUE(Sight::IsShown("loadingObj"));
     Until("btnAccept");
-    EXPECT_FALSE(Sight::IsShown("btnConsentURL")) << "no address is set";
+    std::vector<std::string> opened;
+    Platform::Desktop::SetLauncher([&](const auto& command) {
+        opened.push_back(command.back());
+        return true;
+    });
+    Press("btnConsentURL");
+    EXPECT_THAT(opened, IsEmpty()) << "no address is set";
     Wait(60.f);
     EXPECT_THAT(busEvents, IsEmpty());
     EXPECT_THAT(Sight::Screens(), IsEmpty());
