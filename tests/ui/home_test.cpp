@@ -5,6 +5,7 @@
 #include "core/screens/ui_group.h"
 #include "core/services/services_controller.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
@@ -211,6 +212,33 @@ TEST_F(HomeTest, ThePolicyButtonIsAlwaysThereAndOpensOnlyAnAddress)
         Press("btnPolicy");
     }
     EXPECT_THAT(opened, ElementsAre("https://example.com/privacy"));
+}
+
+TEST_F(HomeTest, TheTabsShareTheBarAndTheShopScrollsClearOfTheRaisedTab)
+{
+    StartAtHome();
+    Tap("btnShopOff");
+    const auto rectOf = [](std::string_view name) {
+        return Sight::Find(name).at(0)->Require<RectTransform>().screenRect();
+    };
+    for (const Vec2Int& size : {Vec2Int{450, 1000}, Vec2Int{540, 960}, Vec2Int{768, 1024}})
+    {
+        Screen::SetSize(size);
+        Frame();
+        const std::string shape = fmt::format("{}x{}", size.x, size.y);
+        const Rect bar = rectOf("botTabBar");
+        EXPECT_NEAR(rectOf("imgShopOn").center().x, bar.min.x + bar.width() / 4, 1.f) << shape;
+        EXPECT_NEAR(rectOf("btnHomeOff").center().x, bar.min.x + bar.width() * 3 / 4, 1.f) << shape;
+
+        const Rect list = rectOf("shopScroll");
+        for (const RectTransform* raised : Sight::Find("imgShopOn").at(0)->GetAllInChildren<RectTransform>())
+            EXPECT_LT(list.Intersection(raised->screenRect()).height(), 1.f) << raised->object().name() << " " << shape;
+        // Scrolled to the end, the last shelf stands whole in the list.
+        Sight::Find("shopScroll").at(0)->Require<ScrollView>().SetNormalizedPosition(0.f);
+        Frame();
+        const Rect last = rectOf("coinGrid");
+        EXPECT_EQ(list.Intersection(last), last) << shape;
+    }
 }
 
 TEST_F(HomeTest, TheIslandStaysClearOfTheButtonsAndLargeWhenTheWindowChangesShape)

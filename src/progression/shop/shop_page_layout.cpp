@@ -4,6 +4,7 @@
 #include "progression/shop/pop_up_iap.h"
 #include "progression/shop/tab_iap_shop.h"
 #include "ui/counters/coin_counter_layout.h"
+#include "ui/home/home_bot_tab_bar.h"
 
 namespace Vexlo
 {
@@ -19,12 +20,13 @@ constexpr int kStripePairs = 6; // Enough for the widest canvas.
 constexpr float kHeaderY = 78.f;
 constexpr float kGap = 22.f;
 
-// A whole shop in one rectangle. Its shelves are added in the order that suits the page.
+// A whole shop in one rectangle. Its shelves are added in the order that suits the page. The list stops `bottom`
+// above the rectangle's foot, for what stands over the page there.
 class ShopPage
 {
 public:
-    ShopPage(SceneObject& page, ShopShelves& shelves, IAPPosition position)
-        : m_Shelves(shelves), m_List(BuildList(page)), m_Place{position, BuildHeader(page)}
+    ShopPage(SceneObject& page, ShopShelves& shelves, IAPPosition position, float bottom = 0.f)
+        : m_Shelves(shelves), m_List(BuildList(page, bottom)), m_Place{position, BuildHeader(page)}
     {}
 
     void AddFreeCoins() { m_Shelves.rewardCoinUI = BuildRewardCoinUI(m_List, m_Place.coinCounter); }
@@ -54,10 +56,10 @@ public:
     }
 
 private:
-    static SceneObject& BuildList(SceneObject& page)
+    static SceneObject& BuildList(SceneObject& page, float bottom)
     {
         Kit::Plate(page, "wall", "shop/wall", {}).Fill()->raycastTarget = true;
-        auto list = Kit::ScrollList(page, "shopScroll", kGap).Fill(0, kAwningHem, 0, 0);
+        auto list = Kit::ScrollList(page, "shopScroll", kGap).Fill(0, kAwningHem, 0, bottom);
         Kit::Content(list).Require<LayoutGroup>().padding.y = kAwningHeight - kAwningHem + 10.f;
         return Kit::Content(list);
     }
@@ -90,8 +92,8 @@ private:
 TabIAPShop& BuildTabIAPShop(SceneObject& parent)
 {
     auto tab = Kit::Layer(parent, "tabIAPShop").Off().With<TabIAPShop>();
-    // The tab bar's dot leads here for the free coins, so they come first.
-    ShopPage page(tab, *tab, IAPPosition::ShopHome);
+    // The tab bar's dot leads here for the free coins, so they come first. No card passes under the raised tab.
+    ShopPage page(tab, *tab, IAPPosition::ShopHome, HomeBotTabBar::kRaisedHeight);
     page.AddFreeCoins();
     page.AddOffers();
     page.AddBundles();

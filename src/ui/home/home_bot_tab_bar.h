@@ -16,6 +16,8 @@ class HomeBotTabBar final : public _BaseBehaviour
 {
 public:
     static constexpr float kHeight = 190.f; // canvas units
+    // How far the chosen tab and its icon stand above the bar; whatever lies there is hidden.
+    static constexpr float kRaisedHeight = 62.f;
 
     Ref<Button> btnShopOff;
     Ref<Button> btnHomeOff;
