@@ -17,6 +17,8 @@ constexpr float kLeastRise = 150.f;
 constexpr float kMostRise = 250.f;
 // Seconds. Under a stream of items this is the time between two texts: shorter hides more of the hole.
 constexpr float kGatherTime = 0.22f;
+constexpr Color kXpColor = Kit::kYellow;
+constexpr float kXpOutline = 0.16f; // a share of the font size
 
 } // namespace
 
@@ -63,8 +65,14 @@ Template XpVFXTemplate()
     return {"xpVFX", [](SceneObject& object) {
                 auto vfx = Kit::Adopt(object, {}).With<XpVFX>();
                 vfx->rectTransform = vfx;
-                vfx->textUI = Kit::Label(vfx, "textUI", "", Kit::kNumber.Sized(54.f));
-                vfx->targetColor = Kit::kYellow.WithAlpha(0.f);
+                // The gold of the hole's bar in a heavy outline, which reads on snow and sand as on grass. The
+                // outline fades faster than the face, so the fade waits for the end of the rise.
+                vfx->textUI = Kit::Label(vfx, "textUI", "", Kit::kNumber.Sized(60.f).In(kXpColor));
+                vfx->textUI->outlineWidth = kXpOutline;
+                vfx->textUI->shadowOffset = {0.f, -kXpOutline};
+                vfx->defaultColor = kXpColor;
+                vfx->targetColor = Kit::kAmber.WithAlpha(0.f);
+                vfx->easeColor = Ease::InQuint;
             }};
 }
 
