@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/screen.h"
 #include "engine/loop/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
@@ -23,7 +24,7 @@ void CameraRig::OnLateUpdate()
     const float behind = isBlending() ? glm::smoothstep(0.f, blendTime, m_BlendLeft) : 0.f;
     Show({glm::mix(live->object().position(), m_BlendStart.position, behind),
           glm::slerp(live->object().rotation(), m_BlendStart.rotation, behind),
-          glm::mix(live->fieldOfView, m_BlendStart.fieldOfView, behind)});
+          glm::mix(live->FieldOfViewAt(Screen::aspect()), m_BlendStart.fieldOfView, behind)});
 }
 
 void CameraRig::CutOrBlendTo(VirtualCamera& camera)

@@ -89,13 +89,52 @@ void VirtualCamera::Step(float deltaTime)
         StandToFrame(*m_Framed);
     if (!follow || !framing)
         return;
-    const Vec3 target = follow->position() + framing->offset;
     const float distance = framing->distance;
-    m_LookedAt = Chase(m_LookedAt, m_LastTarget, target, m_HasFramed ? framing->followDamping : 0.f, deltaTime);
     m_Distance = Chase(m_Distance, distance, distance, m_HasFramed ? framing->distanceDamping : 0.f, deltaTime);
+    const Vec3 target = Confined(follow->position() + framing->offset, m_Distance);
+    m_LookedAt = Chase(m_LookedAt, m_LastTarget, target, m_HasFramed ? framing->followDamping : 0.f, deltaTime);
     m_LastTarget = target;
     m_HasFramed = true;
     object().SetPosition(m_LookedAt - object().forward() * m_Distance);
+}
+
+Vec3 VirtualCamera::Confined(Vec3 lookedAt, float distance) const
+{
+    if (!framing->confine)
+        return lookedAt;
+    const Vec2 edge = HalfView(Screen::aspect());
+    const Vec3 forward = object().forward();
+    const Rect& part = framing->confinedPart;
+    Bounds seen = Bounds::Nothing(); // the ground that the part shows, from the point looked at
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        const Vec2 place = glm::mix(part.min, part.max, glm::bvec2(corner & 1, corner & 2)) * 2.f - 1.f;
+        const Vec3 ray = object().rotation() * Vec3(place * edge, 1.f);
+        if (ray.y >= 0.f)
+            return lookedAt; // that corner sees the sky, which no ground can fill
+        seen.Include(ray * (forward.y * distance / ray.y) - forward * distance);
+    }
+    const Bounds& box = *framing->confine;
+    for (const int axis : {0, 2})
+    {
+        const float least = box.min[axis] - seen.min[axis];
+        const float most = box.max[axis] - seen.max[axis];
+        lookedAt[axis] = least <= most ? std::clamp(lookedAt[axis], least, most) : (least + most) / 2.f;
+    }
+    return lookedAt;
+}
+
+float VirtualCamera::FieldOfViewAt(float aspect) const
+{
+    if (aspect <= 0.f || aspect >= narrowestAspect)
+        return fieldOfView;
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2.f) * narrowestAspect / aspect;
+    return glm::degrees(2.f * std::atan(halfHeight));
+}
+
+Vec2 VirtualCamera::HalfView(float aspect) const
+{
+    return std::tan(glm::radians(FieldOfViewAt(aspect)) / 2.f) * Vec2{aspect, 1.f};
 }
 
 void VirtualCamera::Frame(const Bounds& box, Viewports viewports)
@@ -120,7 +159,7 @@ void VirtualCamera::StandToFrame(FramedBox& framed)
 
 Vec3 VirtualCamera::Fit(const Bounds& box, const Rect& viewport, float aspect) const
 {
-    const Vec2 edge = std::tan(glm::radians(fieldOfView) / 2.f) * Vec2{aspect, 1.f};
+    const Vec2 edge = HalfView(aspect);
     const Vec2 low = (viewport.min * 2.f - 1.f) * edge;
     const Vec2 high = (viewport.max * 2.f - 1.f) * edge;
     Wedge across{low.x, high.x};

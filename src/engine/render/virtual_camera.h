@@ -10,13 +10,19 @@
 namespace Engine
 {
 
-// Keeps the followed object in the middle of the picture from a set distance. The camera's angle never changes.
+// Keeps the followed object in the middle of the picture from a set distance, unless that would show more than
+// `confine`. The camera's angle never changes.
 struct Framing
 {
     float distance = 10.f;        // world units
     Vec3 offset{0.f};             // from the followed object to the point looked at
     float followDamping = 0.12f;  // seconds to close two thirds of the gap; 0 is rigid
     float distanceDamping = 0.3f; // the same for a change of `distance`
+    // The ground, across x and z at the height of the point looked at, that `confinedPart` of the picture may show.
+    // Near its edge the camera stops and the followed object leaves the middle; a box smaller than that part of the
+    // picture stays in its middle. Without one the object is always in the middle.
+    std::optional<Bounds> confine;
+    Rect confinedPart{Vec2(0.f), Vec2(1.f)}; // 0 to 1 each way, from the bottom left
 };
 
 // A place that the real camera may take: the `CameraRig` goes to the enabled one of the highest priority.
@@ -26,8 +32,14 @@ class VirtualCamera : public Component
 public:
     int priority = 0;         // among equals, the one enabled last wins
     float fieldOfView = 40.f; // degrees, from bottom to top
+    // A screen narrower than this shape (width over height) is given the width of view that this shape has, through a
+    // taller angle, so that nothing at the sides is cut. 0 keeps the angle on every screen.
+    float narrowestAspect = 0.f;
     Ref<SceneObject> follow;
     std::optional<Framing> framing; // without it, a followed object is ignored
+
+    // The angle from bottom to top on a screen of that shape.
+    float FieldOfViewAt(float aspect) const;
 
     // The winner, if any is enabled.
     static VirtualCamera* Live();
@@ -59,7 +71,11 @@ private:
     };
 
     void Step(float deltaTime);
+    // The point nearest to `lookedAt` from which the confined part of the picture keeps within `framing->confine`.
+    Vec3 Confined(Vec3 lookedAt, float distance) const;
     void StandToFrame(FramedBox& framed);
+    // Half the width and half the height seen at a distance of 1.
+    Vec2 HalfView(float aspect) const;
     // How far forward the camera may stand, in its own axes, and where across and up.
     Vec3 Fit(const Bounds& box, const Rect& viewport, float aspect) const;
 

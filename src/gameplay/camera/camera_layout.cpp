@@ -11,6 +11,10 @@ namespace
 {
 
 constexpr float kPitch = 55.f; // degrees down; flatter hides the opening behind towers, steeper hides their height
+// In play, the part of the picture that is to show the level rather than the sea: above the banner and the helpers, and
+// below the timer and the objectives, which may stand over water.
+const Rect kPlayGround{{0.f, 0.14f}, {1.f, 0.8f}};
+constexpr float kPhoneAspect = 9.f / 16.f; // narrower screens see as far to the sides, and further up and down
 
 VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, int priority)
 {
@@ -32,7 +36,8 @@ CameraController& BuildCameras(SceneObject& parent)
 
     auto& controller = cameras.Add<CameraController>();
     controller.mainCamera = AddVirtualCamera(cameras, "mainCamera", 0);
-    controller.mainCamera->framing = Framing{};
+    controller.mainCamera->framing = Framing{.confinedPart = kPlayGround};
+    controller.mainCamera->narrowestAspect = kPhoneAspect;
     controller.homeCamera = AddVirtualCamera(cameras, "homeCamera", 1);
     controller.homeCamera->object().SetActive(false);
     return controller;

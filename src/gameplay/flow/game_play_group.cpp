@@ -24,8 +24,9 @@ constexpr float kHomeBottom = 600.f;
 constexpr float kHomeSide = 86.f;
 constexpr float kColumnsWidth = 220.f;
 constexpr float kColumnsBottom = 790.f;
-// World units that the island's border adds round the tiles.
+// World units that the island's border adds round the tiles, and the sea beyond it that play may show.
 constexpr float kBorderWidth = 1.f;
+constexpr float kSeaInPlay = 1.f;
 
 std::vector<Rect> HomeViewports()
 {
@@ -53,8 +54,12 @@ void GamePlayGroup::SetNewLevel(int level)
     ClearCurrentLevel();
     m_CurrentLevelController = levelController;
     levelController->LoadLevel(level);
-    if (levelController->isLoaded())
-        homeCamera->Frame(levelController->groundBounds().Grown(kBorderWidth), HomeViewports);
+    playCamera->framing->confine.reset();
+    if (!levelController->isLoaded())
+        return;
+    const Bounds island = levelController->groundBounds().Grown(kBorderWidth);
+    homeCamera->Frame(island, HomeViewports);
+    playCamera->framing->confine = island.Grown(kSeaInPlay);
 }
 
 void GamePlayGroup::ClearCurrentLevel()

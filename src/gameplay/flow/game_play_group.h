@@ -23,6 +23,7 @@ public:
     Ref<Camera> mainCamera;
     Ref<Camera> uiCamera;
     Ref<VirtualCamera> homeCamera; // Frames the level behind the home screen.
+    Ref<VirtualCamera> playCamera; // Follows the hole, and keeps to the level.
     Ref<GamePlayData> gamePlayData;
     Ref<SceneObject> logViewerObject;
     Ref<LevelController> levelController;

@@ -36,6 +36,7 @@ GamePlayGroup& BuildGamePlayGroup(SceneObject& parent)
     const CameraController& cameras = BuildCameras(object);
     group.mainCamera = cameras.object().GetInChildren<Camera>();
     group.homeCamera = cameras.homeCamera;
+    group.playCamera = cameras.mainCamera;
     group.levelController = BuildLevelController(object);
     return group;
 }

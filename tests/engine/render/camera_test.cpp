@@ -28,6 +28,14 @@ protected:
         return added;
     }
 
+    // Where the middle of that pixel's ray meets the ground, y = 0.
+    Vec3 GroundAt(const Vec2& viewport) const
+    {
+        const Vec3 near = camera.ViewportToWorldPoint({viewport, 1.f});
+        const Vec3 ray = camera.ViewportToWorldPoint({viewport, 2.f}) - near;
+        return near - ray * (near.y / ray.y);
+    }
+
     float DistanceTo(const SceneObject& other) const
     {
         return glm::distance(camera.object().position(), other.position());
@@ -108,6 +116,67 @@ TEST_F(CameraTest, FramesABoxTightlyInsideAPartOfTheScreen)
     EXPECT_NEAR(seen.max.x, 0.9f, 0.001f);
     EXPECT_GT(seen.min.y, 0.3f);
     EXPECT_LT(seen.max.y, 0.9f);
+}
+
+TEST_F(CameraTest, KeepsAPartOfThePictureOnTheGroundByLettingTheTargetLeaveTheMiddle)
+{
+    SceneObject& target = Scene::Create("target");
+    VirtualCamera& follower = AddVirtualCamera(0);
+    follower.follow = target;
+    const Rect part{{0.f, 0.2f}, {1.f, 0.8f}};
+    follower.framing = Framing{.distance = 20.f, .confinedPart = part};
+    const auto seenByThePart = [&] {
+        Bounds seen = Bounds::Nothing();
+        for (int corner = 0; corner < 4; ++corner)
+            seen.Include(GroundAt(glm::mix(part.min, part.max, glm::bvec2(corner & 1, corner & 2))));
+        return seen;
+    };
+    const auto lookFrom = [&](const Vec3& place) {
+        target.SetPosition(place);
+        RunSeconds(2.f);
+        return camera.WorldToViewportPoint(place);
+    };
+
+    const Bounds ground{{-30.f, 0.f, -30.f}, {30.f, 0.f, 30.f}};
+    follower.framing->confine = ground;
+    EXPECT_LT(glm::distance(Vec2(lookFrom({5.f, 0.f, 5.f})), Vec2(0.5f)), 0.001f);
+    const Vec3 corner = lookFrom({-29.f, 0.f, -29.f});
+    EXPECT_LT(corner.x, 0.3f);
+    EXPECT_LT(corner.y, 0.4f);
+    const Bounds seen = seenByThePart();
+    EXPECT_NEAR(seen.min.x, ground.min.x, 0.01f);
+    EXPECT_NEAR(seen.min.z, ground.min.z, 0.01f);
+    EXPECT_LT(seen.max.x, ground.max.x);
+    EXPECT_LT(seen.max.z, ground.max.z);
+
+    // Ground smaller than the part stays in its middle, wherever the target goes on it.
+    follower.framing->confine = Bounds{{-2.f, 0.f, -1.f}, {2.f, 0.f, 1.f}};
+    lookFrom({-1.5f, 0.f, -0.8f});
+    const Vec3 stand = camera.object().position();
+    EXPECT_LT(glm::distance(seenByThePart().center(), Vec3(0.f)), 0.01f);
+    lookFrom({1.5f, 0.f, 0.8f});
+    EXPECT_LT(glm::distance(camera.object().position(), stand), 0.001f);
+}
+
+TEST_F(CameraTest, AScreenNarrowerThanThePhoneSeesAsFarToTheSidesThroughATallerAngle)
+{
+    VirtualCamera& follower = AddVirtualCamera(0);
+    follower.narrowestAspect = 9.f / 16.f;
+    const auto halfWidthSeen = [&](const Vec2Int& size) {
+        Screen::SetSize(size);
+        RunFrames(1);
+        return std::tan(glm::radians(camera.fieldOfView) / 2.f) * camera.aspect();
+    };
+
+    const float phone = halfWidthSeen({540, 960});
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 40.f);
+    EXPECT_NEAR(halfWidthSeen({450, 1000}), phone, 1e-5f);
+    EXPECT_GT(camera.fieldOfView, 48.f);
+    halfWidthSeen({768, 1024});
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 40.f);
+    follower.narrowestAspect = 0.f;
+    halfWidthSeen({450, 1000});
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 40.f);
 }
 
 TEST(PictureAreaTest, OnlyWindowsUnlikeAPhoneGetBars)

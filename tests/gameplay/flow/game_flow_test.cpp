@@ -5,6 +5,7 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"
+#include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/items/collect_item_data.h"
 #include "gameplay/level/level_config.h"
@@ -74,6 +75,26 @@ TEST_F(GameFlow, WinWithoutATypeTakesThatOfTheLoadedLevel)
             EXPECT_EQ(Sight::IsShown("ScreenLevelWin/groupCoin"), isCoinLevel) << win;
             EXPECT_EQ(playerData().level, kLevel + 1);
         }
+    }
+}
+
+TEST_F(GameFlow, ThePlayCameraStaysOverTheLevelWhileTheHoleGoesIntoItsCorners)
+{
+    Play(TwoBerries());
+    const Bounds land = level().groundBounds().Grown(1.f); // with the border
+    const Bounds shown = land.Grown(1.f);                  // and a little sea
+    const Camera& camera = *gamePlay().mainCamera;
+    const auto groundAt = [&](const Vec2& viewport) {
+        const Vec3 near = camera.ViewportToWorldPoint({viewport, 1.f});
+        const Vec3 ray = camera.ViewportToWorldPoint({viewport, 2.f}) - near;
+        return near - ray * (near.y / ray.y);
+    };
+    for (const Vec3& corner : {land.min + Vec3{2.f, 0.f, 2.f}, land.max - Vec3{2.f, 0.f, 2.f}})
+    {
+        SwallowAt(corner);
+        EXPECT_GT(glm::distance(Vec2(camera.WorldToViewportPoint(corner)), Vec2(0.5f)), 0.2f) << corner.x;
+        for (const Vec2& viewport : {Vec2{0.f, 0.5f}, Vec2{1.f, 0.5f}, Vec2{0.5f, 0.3f}, Vec2{0.5f, 0.7f}})
+            EXPECT_TRUE(shown.Contains(groundAt(viewport) * Vec3{1.f, 0.f, 1.f})) << corner.x << " " << viewport.x;
     }
 }
 
