@@ -7,7 +7,7 @@ namespace Vexlo::StringFormatter::RichTextExtensions
 namespace
 {
 
-FormattedStringBuilder Wrap(FormattedStringBuilder text, std::string_view openingTag, std::string_view closingTag)
+FormattedStringBuilder& Wrap(FormattedStringBuilder& text, std::string_view openingTag, std::string_view closingTag)
 {
     text.Append(openingTag);
     text.PushToEnd(closingTag);
@@ -16,24 +16,44 @@ FormattedStringBuilder Wrap(FormattedStringBuilder text, std::string_view openin
 
 } // namespace
 
-FormattedStringBuilder Size(FormattedStringBuilder text, int size)
+FormattedStringBuilder& Size(FormattedStringBuilder& text, int size)
 {
-    return Wrap(std::move(text), fmt::format("<size={}>", size), "</size>");
+    return Wrap(text, fmt::format("<size={}>", size), "</size>");
 }
 
-FormattedStringBuilder Bold(FormattedStringBuilder text)
+FormattedStringBuilder& Bold(FormattedStringBuilder& text)
 {
-    return Wrap(std::move(text), "<b>", "</b>");
+    return Wrap(text, "<b>", "</b>");
 }
 
-FormattedStringBuilder Italic(FormattedStringBuilder text)
+FormattedStringBuilder& Italic(FormattedStringBuilder& text)
 {
-    return Wrap(std::move(text), "<i>", "</i>");
+    return Wrap(text, "<i>", "</i>");
 }
 
-FormattedStringBuilder Color(FormattedStringBuilder text, std::string_view color)
+FormattedStringBuilder& Color(FormattedStringBuilder& text, std::string_view color)
 {
-    return Wrap(std::move(text), fmt::format("<color={}>", color), "</color>");
+    return Wrap(text, fmt::format("<color={}>", color), "</color>");
+}
+
+FormattedStringBuilder Size(FormattedStringBuilder&& text, int size)
+{
+    return std::move(Size(text, size));
+}
+
+FormattedStringBuilder Bold(FormattedStringBuilder&& text)
+{
+    return std::move(Bold(text));
+}
+
+FormattedStringBuilder Italic(FormattedStringBuilder&& text)
+{
+    return std::move(Italic(text));
+}
+
+FormattedStringBuilder Color(FormattedStringBuilder&& text, std::string_view color)
+{
+    return std::move(Color(text, color));
 }
 
 } // namespace Vexlo::StringFormatter::RichTextExtensions

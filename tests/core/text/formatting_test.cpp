@@ -90,5 +90,17 @@ TEST(Formatting, MarkersAndTags)
                  {Size("", 40), "<size=40></size>"}});
 }
 
+TEST(Formatting, StylesAddToTheBuilderTheyAreGiven)
+{
+    using namespace StringFormatter::RichTextExtensions;
+    StringFormatter::FormattedStringBuilder text("x");
+    Red(Bold(text));
+    EXPECT_EQ(text.ToString(), "<b><color=red>x</color></b>");
+    EXPECT_EQ(text.ToString(), "<b><color=red>x</color></b>");
+
+    EXPECT_EQ(&Size(Italic(text), 40), &text);
+    EXPECT_EQ(std::string(text), "<b><color=red><i><size=40>x</size></i></color></b>");
+}
+
 } // namespace
 } // namespace Vexlo
