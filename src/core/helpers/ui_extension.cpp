@@ -42,4 +42,9 @@ std::string GetTweenId(const SceneObject& part, std::string_view prefix)
     return fmt::format("{}{}", prefix, part.instanceId());
 }
 
+std::string GetSuffixedTweenId(const SceneObject& part, std::string_view suffix)
+{
+    return fmt::format("{}{}", part.instanceId(), suffix);
+}
+
 } // namespace Vexlo::UIExtension

@@ -14,5 +14,7 @@ Sequence DoHideForDuration(SceneObject& part, float time);
 
 // An id of this object's own: the prefix, then the instance id.
 std::string GetTweenId(const SceneObject& part, std::string_view prefix);
+// The same the other way round: the instance id, then the suffix.
+std::string GetSuffixedTweenId(const SceneObject& part, std::string_view suffix);
 
 } // namespace Vexlo::UIExtension

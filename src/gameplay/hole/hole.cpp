@@ -57,7 +57,7 @@ float Hole::Size() const
 
 std::string Hole::TweenIdScale() const
 {
-    return UIExtension::GetTweenId(object(), "scale");
+    return UIExtension::GetSuffixedTweenId(object(), "scale");
 }
 
 void Hole::AddXp(int xp)

@@ -29,7 +29,7 @@ public:
     // Counts another item into the text, if that has only just set off.
     bool TryAdd(int xp);
 
-    std::string TweenID() const { return UIExtension::GetTweenId(object(), "_fly"); }
+    std::string TweenID() const { return UIExtension::GetSuffixedTweenId(object(), "_fly"); }
 
 private:
     void SetXp(int xp);

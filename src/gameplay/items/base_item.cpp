@@ -200,7 +200,7 @@ int BaseItem::LayerHole()
 
 std::string BaseItem::RecycleTweenId() const
 {
-    return UIExtension::GetTweenId(object(), "recycle");
+    return UIExtension::GetSuffixedTweenId(object(), "recycle");
 }
 
 } // namespace Vexlo

@@ -28,7 +28,7 @@ public:
 
     void StartTutorial(SceneObject& hole);
     void ChangeState(State newState);
-    std::string DelayTweenId() const { return UIExtension::GetTweenId(object(), "delay"); }
+    std::string DelayTweenId() const { return UIExtension::GetSuffixedTweenId(object(), "delay"); }
 
     void OnEnable() override;
     void OnUpdate() override;

@@ -22,6 +22,7 @@
 #include "progression/rewards/progress_reward_helper.h"
 #include "support/harness/bot/autoplay.h"
 #include "ui/in_game/screen_in_game.h"
+#include "ui/tutorial/tutorial_start_game.h"
 
 namespace Vexlo
 {
@@ -128,6 +129,22 @@ TEST_F(Hud, AHeapSharesAFewExperienceTextsThatAddUp)
         shown += std::stoi(text);
     EXPECT_EQ(shown, 60);
     EXPECT_LE(texts.size(), 5u);
+}
+
+TEST_F(Hud, TweenIdsBeginWithTheInstanceIdOfTheirObject)
+{
+    ui().ScreenInGame().SpawnXpVFX(2, HolePosition());
+    const XpVFX& text = *Scene::Find<XpVFX>();
+    const BaseItem& berry = *Scene::Find<BaseItem>();
+    const Hole& hole = level().GetHolePlayer();
+    const TutorialStartGame& tutorial = *ui().ScreenInGame().tutorialStartGame;
+    const auto idOf = [](const Component& owner, std::string_view name) {
+        return fmt::format("{}{}", owner.object().instanceId(), name);
+    };
+    EXPECT_EQ(text.TweenID(), idOf(text, "_fly"));
+    EXPECT_EQ(berry.RecycleTweenId(), idOf(berry, "recycle"));
+    EXPECT_EQ(hole.TweenIdScale(), idOf(hole, "scale"));
+    EXPECT_EQ(tutorial.DelayTweenId(), idOf(tutorial, "delay"));
 }
 
 TEST_F(Hud, TheEdgeGlowsForTheLastTenSeconds)
