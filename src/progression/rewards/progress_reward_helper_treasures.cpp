@@ -1,5 +1,7 @@
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
+#include "core/text/parse.h"
+#include "engine/records/reflect.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
@@ -50,7 +52,7 @@ std::string GetSpecialItemIdInString(Kind id)
 
 Kind GetSpecialItemIdFromString(std::string_view itemId)
 {
-    return TreasureHunt::KindOf(itemId);
+    return Engine::EnumFromName<Kind>(ReplaceAll(itemId, "SpecialItem_", "")).value_or(Kind::None);
 }
 
 } // namespace Vexlo::ProgressRewardHelper

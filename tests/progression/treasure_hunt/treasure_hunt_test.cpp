@@ -112,6 +112,19 @@ TEST_F(Hunt, ListClimbsFromTheBottomAndFollowsThePlayer)
     EXPECT_NEAR(OpenList(), 1.f, 0.01f);
 }
 
+TEST(TreasureKinds, AnIdNamesAKindOnceEverySpecialItemPrefixIsRemoved)
+{
+    using ProgressRewardHelper::GetSpecialItemIdFromString;
+    using Kind = TreasureHunt::SpecialItemID;
+    const std::vector<std::pair<std::string_view, Kind>> cases{{"SpecialItem_Ufo", Kind::Ufo},
+                                                               {"coin", Kind::None},
+                                                               {"UfoSpecialItem_", Kind::Ufo},
+                                                               {"SpecialItem_CarSpecialItem_", Kind::Car},
+                                                               {"SpecialItem_", Kind::None}};
+    for (const auto& [itemId, kind] : cases)
+        EXPECT_EQ(GetSpecialItemIdFromString(itemId), kind) << itemId;
+}
+
 } // namespace
 
 } // namespace Vexlo
