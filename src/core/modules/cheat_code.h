@@ -29,6 +29,11 @@ public:
         BotRight = 8
     };
 
+    // Keys of the settings store that entries set: the ads SDK's verbose logging, read when advertising starts,
+    // and the consent check's test device, read at the next start.
+    static constexpr std::string_view APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
+    static constexpr std::string_view CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
+
     // The corners in which taps count.
     int positionActivate = TopRight | BotLeft;
     // The share of the screen's height that is kept free at the top.

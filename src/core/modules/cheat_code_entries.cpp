@@ -7,8 +7,8 @@
 #include "core/services/services_controller.h"
 #include "platform/application.h"
 #include "platform/crash.h"
+#include "platform/sdk/mediation_sdk.h"
 #include "platform/settings/settings_store.h"
-#include "services/ads/applovin_module.h"
 
 using Platform::Settings;
 
@@ -100,7 +100,7 @@ void CheatCode::AddResetAndFaultEntries()
 void CheatCode::AddServiceEntries()
 {
     const auto setTestDevice = [](CheatCodeParam& entry) {
-        Settings().SetString(ServicesController::kConsentTestDeviceKey, entry.inputParams.at(0).value);
+        Settings().SetString(CMP_DEVICE_HASHED_ID, entry.inputParams.at(0).value);
     };
     // The panel is drawn over everything, so it makes way.
     const auto showDebugger = [this] {
@@ -109,7 +109,7 @@ void CheatCode::AddServiceEntries()
         SetCheatCodeState(ShowCheatCodeState::Hide);
         Platform::MediationSdk::Get().ShowMediationDebugger();
     };
-    AddStoredSwitch("Applovin Verbose Log", ApplovinModule::APPLOVIN_VERBOSE_LOGGING);
+    AddStoredSwitch("Applovin Verbose Log", APPLOVIN_VERBOSE_LOGGING);
     AddStoredCount("Set count inter ad", "EventCount.show_full_ad");
     AddStoredCount("Set count reward ad", "EventCount.show_reward_ad");
     AddCheatCodeButtonWithInput("Set CMP Hashed Id", {this, setTestDevice}, {"test_id"});

@@ -1,5 +1,6 @@
 #include "core/services/services_controller.h"
 
+#include "core/modules/cheat_code.h"
 #include "core/services/sdk_services.h"
 #include "core/services/service_data.h"
 #include "core/text/parse.h"
@@ -22,7 +23,7 @@ using SdkListener = Listener<const SdkError&>;
 
 Platform::ConsentRequest MakeConsentRequest()
 {
-    const std::string testDevice = Platform::Settings().GetString(ServicesController::kConsentTestDeviceKey);
+    const std::string testDevice = Platform::Settings().GetString(CheatCode::CMP_DEVICE_HASHED_ID);
     Log::Warning("CMP Test Id:{}", testDevice);
     if (IsBlank(testDevice))
         return {};
@@ -94,10 +95,10 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA)
         RaiseInitEvent(EventList::Service::FACEBOOK_LOADED);
     }));
 
-    InitAdsAfterGDPR();
+    InitAdsAfterGDPR(true, isHaveIDFA);
 }
 
-void ServicesController::InitAdsAfterGDPR()
+void ServicesController::InitAdsAfterGDPR(bool /*isAcceptConsent*/, bool /*isAlowAppTracking*/)
 {
     const auto onReady = [this](bool isReady) {
         if (isReady)

@@ -52,7 +52,6 @@ public:
     static constexpr std::string_view SERVICE_FIRST_TIME = "ServiceFirstTime";
     static constexpr std::string_view USER_IDFA = "UserIDFA";
     static constexpr std::string_view LAST_TOTAL_REV = "ServicesController.LAST_TOTAL_REV";
-    static constexpr std::string_view kConsentTestDeviceKey = "CMP_DEVICE_HASHED_ID";
 
     ServicesController();
     ~ServicesController() override;
@@ -210,7 +209,8 @@ private:
     Routine IE_WaitConsent();
     void RequestATT() { InitSDKAfterATT(true); }
     void InitSDKAfterATT(bool isHaveIDFA);
-    void InitAdsAfterGDPR();
+    // Advertising starts as if consent were given and tracking allowed, whatever these say.
+    void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
 
     void RequestReviewInfo();
 

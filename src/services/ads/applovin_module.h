@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/cheat_code.h"
 #include "core/prelude.h"
 #include "core/services/interfaces/analytic_service.h"
 #include "platform/sdk/mediation_sdk.h"
@@ -15,7 +16,7 @@ class ApplovinModule final : public IAdsService, public Trackable
 {
 public:
     // In the settings store; anything but 0 makes the SDK verbose.
-    static constexpr std::string_view APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
+    static constexpr std::string_view APPLOVIN_VERBOSE_LOGGING = CheatCode::APPLOVIN_VERBOSE_LOGGING;
 
     // Trims the running platform's ids in place. Without an SDK key the callback never runs.
     void Init(AdsConfig& adsConfig, AmazonConfig& amazonConfig, bool isAcceptConsent, bool isAutoReload,

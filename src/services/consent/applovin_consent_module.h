@@ -11,6 +11,9 @@ namespace Vexlo
 class ApplovinConsentModule final : public StoredConsentService, public Trackable
 {
 public:
+    // In the platform's settings; present once consent is recorded.
+    static constexpr const char* IS_ACCEPT_CONSENT = kAcceptConsentKey;
+
     // The configuration must outlive the module; its key is trimmed in place.
     void Init(AdsConfig& applovinConfig) { m_ApplovinConfig = &applovinConfig; }
     // There is no time-out: if the SDK never starts, there is no answer.
