@@ -2,6 +2,7 @@
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
 #include "core/player/game_play_data.h"
+#include "core/player/player_secret.h"
 #include "core/screens/ui_group.h"
 #include "core/services/services_controller.h"
 #include "engine/canvas/rect_transform.h"
@@ -12,6 +13,7 @@
 #include "gameplay/level/level_controller.h"
 #include "platform/desktop.h"
 #include "support/fixtures/screens_test.h"
+#include "ui/home/home_config.h"
 #include "ui/home/screen_home.h"
 #include "ui/rating/popup_rating.h"
 #include "ui/rating/rating_config.h"
@@ -56,6 +58,20 @@ TEST_F(HomeTest, TheTabsSwitchAndTheShopIsMarkedWhileCoinsWait)
     EXPECT_TRUE(Sight::IsShown("shopNotification"));
     EventDispatcher::RaiseEvent(EventList::RewardCoin::ON_REWARD_CLAIMED);
     EXPECT_FALSE(Sight::IsShown("shopNotification"));
+}
+
+TEST_F(HomeTest, TheHomeTuningIsLoadedWithTheRestAndAnyRecordReachesTheCentralObjects)
+{
+    StartAtHome();
+    EXPECT_NO_THROW(*config().homeConfig);
+
+    const PlayerSecret& record = playerData();
+    EXPECT_EQ(&IDataExt::Services(record), &services());
+    EXPECT_EQ(&IDataExt::Game(record), &game());
+    EXPECT_EQ(&IDataExt::GamePlay(record), &gamePlay());
+    EXPECT_EQ(&IDataExt::PlayerData(record), &record);
+    EXPECT_EQ(&IDataExt::UI(record), &ui());
+    EXPECT_EQ(&IDataExt::Config(record), &config());
 }
 
 TEST_F(HomeTest, WithNoLivesPlayOffersARefillForExactlyItsPrice)

@@ -18,6 +18,7 @@
 #include "progression/rewards/chest_tiers.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
 #include "tools/testers/gameplay_debug_config.h"
+#include "ui/home/home_config.h"
 #include "ui/rating/rating_config.h"
 
 namespace Vexlo
@@ -46,6 +47,7 @@ GameConfig GameConfig::Load()
     config.gamePlayConfig = LoadAsset<GamePlayConfig>("config/gameplay.json");
     config.itemPrefabConfig = LoadItemPrefabConfig();
     config.levelConfig = LoadAsset<LevelConfig>("config/levels.json");
+    config.homeConfig = LoadAsset<HomeConfig>("config/home.json");
     config.mapUnlockConfig = LoadAsset<MapUnlockConfig>("config/map_unlocks.json");
     config.soundConfig = LoadAsset<SoundConfig>("config/sound.json");
     config.boosterConfig = LoadAsset<BoosterConfig>("config/boosters.json");

@@ -60,4 +60,17 @@ template <class T = GamePlayGroup> auto& gamePlayData() { return Pool::Get<T>().
 struct IData
 {};
 
+// Six of the look-ups above, reached from any record: `IDataExt::PlayerData(record).level`. Nothing calls them.
+namespace IDataExt
+{
+// clang-format off
+template <class T = ServicesController> T& Services(const IData&) { return services<T>(); }
+template <class T = Vexlo::Game> T& Game(const IData&) { return game<T>(); }
+template <class T = GamePlayGroup> T& GamePlay(const IData&) { return gamePlay<T>(); }
+template <class T = PlayerSecret> T& PlayerData(const IData&) { return playerData<T>(); }
+template <class T = UIGroup> T& UI(const IData&) { return ui<T>(); }
+template <class T = GameConfig> T& Config(const IData&) { return config<T>(); }
+// clang-format on
+} // namespace IDataExt
+
 } // namespace Vexlo

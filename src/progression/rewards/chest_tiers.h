@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/base_config.h"
 #include "progression/rewards/reward_progress_model.h"
 
 namespace Vexlo
@@ -20,7 +21,7 @@ struct ChestTiers
     void LogTier(std::string_view chestName, int index) const;
 };
 
-struct LevelProgressRewardConfig : ChestTiers
+struct LevelProgressRewardConfig : ChestTiers, BaseConfig
 {
     DERIVED_RECORD(LevelProgressRewardConfig, ChestTiers)
 };

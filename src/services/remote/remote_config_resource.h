@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/base_config.h"
 #include "services/remote/remote_config_data.h"
 
 #include <vector>
@@ -8,7 +9,7 @@ namespace Vexlo
 {
 
 // The remote keys that the game reads into its features, from config/remote_keys.json.
-struct RemoteConfigResource
+struct RemoteConfigResource : BaseConfig
 {
     // The keys below, in order. The list is kept between calls unless it is cleared.
     const std::vector<RemoteConfigData>& GetAllListConfigData(bool isNeedClear);
