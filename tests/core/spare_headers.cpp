@@ -7,3 +7,4 @@
 #include "gameplay/level/level_object.h"
 #include "gameplay/prototype/falling_item_list.h"
 #include "gameplay/prototype/level_definition.h"
+#include "tools/levels/spawn/editor_windows.h"
