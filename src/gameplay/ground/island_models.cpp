@@ -103,15 +103,17 @@ MeshData CornerFloor()
     return FlatPolygon(corners);
 }
 
+// A squat block over the place where two borders cross. A round one had to be far wider to hide their cut ends,
+// and stood over what lay in the corner.
 MeshData Post(const Color& color)
 {
-    constexpr float kRadius = 0.68f; // just hides the ends of the two borders that meet in it
-    Section section = ArchSection(-kRadius, kRadius, 0.32f, color, 10);
-    section.erase(section.begin(), section.begin() + 5);
-    for (SectionPoint& point : section)
-        point.height += kBorderHeight + 0.15f;
-    section.push_back({kRadius, kCliffTop, color});
-    return Sweep(section, ArcPath(Vec3{0.f}, 0.f, 0.f, 360.f, 24));
+    constexpr float kWidth = kBorderWidth + 0.1f; // narrower leaves the ends of the borders showing at its sides
+    constexpr float kTop = kBorderHeight + 0.14f;
+    MeshData post;
+    post.Append(
+        BuildShape(BoxShape{.size = {kWidth, kTop - kCliffTop, kWidth}, .rounding = 0.14f}, color, kMeshTolerance),
+        glm::translate(Mat4{1.f}, kUp * kCliffTop));
+    return post;
 }
 
 MeshData Slab(float bottom, float top, const Color& color)
