@@ -15,7 +15,8 @@ enum class Shading
     Unlit,     // vertex colours as they are
     Floor,     // the texture, laid over the world from above so that neighbours join up; times `accent` in shadow
     Water,     // the texture's alpha, drifting and swaying, in `accent` over `color`
-    Surf,      // foam that laps where the vertices' alpha is 1, over shallows in `accent` that fade towards 0
+    Surf,      // foam that laps where the vertices' alpha is 1, over shallows in `accent` that fade into `color`
+               // towards 0; the lighter of it and what lies below is kept, so give `color` the water's
 };
 
 // The stages of a frame, in order. A `GroundOpening` is cut after the water, into whatever floor was drawn.

@@ -19,7 +19,7 @@ struct GroundTheme
     Color cliff;         // from under the border...
     Color cliffFoot;     // ...down to the sea
     Color post;          // at the inner corners
-    Color shallows;      // fades out from the shore
+    Color shallows;      // fades out from the shore into `water`, and must be lighter than it in red, green and blue
     Color water;
     Color crests;                  // of the ripples; the alpha is their strength
     std::vector<MeshRecipe> props; // stand in the sea along the shore; at most 0.8 from their origin

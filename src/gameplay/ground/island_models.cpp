@@ -171,8 +171,11 @@ IslandModels::IslandModels(const GroundTheme& theme)
     const MaterialPtr solid = Material::Create({.stage = DrawStage::Scenery});
     const MaterialPtr shade =
         Material::Create({.shading = Shading::Unlit, .stage = DrawStage::Floor, .transparent = true});
-    const MaterialPtr surf = Material::Create(
-        {.shading = Shading::Surf, .stage = DrawStage::Water, .transparent = true, .accent = theme.shallows});
+    const MaterialPtr surf = Material::Create({.shading = Shading::Surf,
+                                               .stage = DrawStage::Water,
+                                               .transparent = true,
+                                               .color = theme.water,
+                                               .accent = theme.shallows});
     water = WaterMaterial(theme);
 
     const auto edgeAlong = [&](const Path& path) -> Edge {

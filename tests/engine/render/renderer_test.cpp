@@ -102,6 +102,25 @@ TEST_F(RendererTest, ShadowsDarkenTheFloorAndDoNotAddUp)
     EXPECT_EQ(PixelOver(Renderer::Capture(), beside), PixelOver(one, beside));
 }
 
+TEST_F(RendererTest, ShallowsLightenTheWaterAndDoNotAddUp)
+{
+    AddBlock({0.f, -1.f, 0.f}, {50.f, 0.1f, 50.f}, Flat(kBlue, DrawStage::Water));
+    // Half way out from the shore, where there is no foam.
+    const Material shallows{.shading = Shading::Surf,
+                            .stage = DrawStage::Water,
+                            .transparent = true,
+                            .color = kBlue.WithAlpha(0.5f),
+                            .accent = kWhite};
+    const Vec3 within{0.f, 0.f, 0.f};
+
+    AddBlock({0.f, -0.9f, 0.f}, {4.f, 0.1f, 4.f}, shallows);
+    const Bitmap one = Renderer::Capture();
+    EXPECT_NEAR(PixelOver(one, within).r, 64, 3);
+    EXPECT_EQ(PixelOver(one, {6.f, 0.f, 0.f}), Pixel::From(kBlue));
+    AddBlock({0.f, -0.9f, 0.f}, {4.f, 0.1f, 4.f}, shallows);
+    EXPECT_EQ(PixelOver(Renderer::Capture(), within), PixelOver(one, within));
+}
+
 TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsUnseenOrSmallCostsLess)
 {
     const MeshPtr mesh = Mesh::Create({Cube(), Cube(kWhite, 0.2f)});

@@ -136,8 +136,10 @@ void FramePainter::PaintStage(DrawStage stage)
         if (batch.material->stage != stage || batch.instances.empty())
             continue;
         SetTransparent(batch.material->transparent);
+        glBlendEquation(batch.material->shading == Shading::Surf ? GL_MAX : GL_FUNC_ADD);
         m_Meshes.Paint(batch);
     }
+    glBlendEquation(GL_FUNC_ADD);
 }
 
 // The stencil marks the floor in and around each opening. The wall then replaces the floor there, depth and all,

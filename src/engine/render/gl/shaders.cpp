@@ -112,7 +112,8 @@ void main()
 })";
 
 // A scalloped hem of foam and, further out, a thin broken line. The waves run across both axes, so that a shore
-// wavers whichever way it lies.
+// wavers whichever way it lies. It is the whole colour of the water there, and the lighter of it and what lies below
+// is kept: so where the shallows of two shores meet, the nearer shore's are seen, and they do not add up.
 constexpr const char* kSurfFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
@@ -129,7 +130,8 @@ void main()
     float foam = (1.0 - smoothstep(hem - 0.025, hem + 0.015, offshore)) * (0.95 - 2.5 * offshore);
     float fromLine = abs(offshore - hem - 0.13 - 0.02 * waves.z);
     foam += 0.55 * smoothstep(-0.6, 0.5, waves.z) * (1.0 - smoothstep(0.004, 0.026, fromLine));
-    oColor = mix(vec4(uAccent.rgb, 1.0) * uAccent.a * vColor.a * vColor.a, vec4(vColor.rgb, 1.0), foam);
+    vec3 shallows = mix(vColor.rgb, uAccent.rgb, uAccent.a * vColor.a * vColor.a);
+    oColor = vec4(mix(shallows, vec3(1.0), foam), 1.0);
 })";
 
 constexpr const char* kListVertex = R"(
