@@ -61,7 +61,10 @@ std::string GiftCodeController::UseGiftCodeValueUrl(std::string_view giftCode)
 void GiftCodeController::BehaviourStart()
 {
     ui().PopupGiftCode().confirmBtn->onClick.Add(this, &GiftCodeController::ConfirmButton);
+    m_OwedCodes = dataController().LoadData<OwedGiftCodes>(OWED_GIFT_CODES_KEY);
+    dataController().SetAutoSaveObject(OWED_GIFT_CODES_KEY, m_OwedCodes);
     services().onSaved.Add(this, &GiftCodeController::UseOwedCodes);
+    UseOwedCodes(); // Those of an earlier run are on disk.
 }
 
 void GiftCodeController::ConfirmButton()
@@ -131,15 +134,17 @@ void GiftCodeController::ProcessGiftCode(const std::string& giftCode, const std:
         return Fail(kInvalidCode);
     }
 
-    m_OwedCodes.push_back(giftCode);
+    m_OwedCodes->codes.push_back(giftCode);
     dataController().SaveData();
     ui().HideScreen(ui().PopupGiftCode());
 }
 
+// After a save, every owed code is on disk with its gift.
 void GiftCodeController::UseOwedCodes()
 {
-    for (const std::string& giftCode : std::exchange(m_OwedCodes, {}))
-        UseGiftCode(giftCode);
+    for (const std::string& giftCode : m_OwedCodes->codes)
+        if (m_UsesUnderWay.insert(giftCode).second)
+            UseGiftCode(giftCode);
 }
 
 bool GiftCodeController::CheckGiftCodeJson(std::string_view jsonData)
@@ -183,10 +188,16 @@ void GiftCodeController::UseGiftCode(const std::string& giftCode)
     StartRoutine(IUseGiftCode(giftCode));
 }
 
+// What the server answers does not matter, only that it has heard; without an answer the code stays owed.
 Routine GiftCodeController::IUseGiftCode(std::string giftCode)
 {
     const Platform::HttpCall use = Http::Send(HttpRequest::Get(UseGiftCodeValueUrl(giftCode)));
     co_await Until([use] { return use.isDone(); });
+    m_UsesUnderWay.erase(giftCode);
+    if (use.response().status == 0)
+        co_return;
+    std::erase(m_OwedCodes->codes, giftCode);
+    EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
 void GiftCodeController::HttpRequestUseGiftCode(std::string_view giftCode)

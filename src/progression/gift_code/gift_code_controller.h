@@ -3,6 +3,8 @@
 #include "core/lifecycle/controller.h"
 #include "engine/records/record.h"
 
+#include <set>
+
 namespace Platform
 {
 struct HttpResponse;
@@ -22,6 +24,16 @@ public:
         int level = 0;
         RECORD(JsonData, gold, level)
     };
+
+    // The codes whose gifts are granted and whose use the server has not yet answered. It is saved with the gifts, so
+    // that both reach the disk or neither does: a gift lost with the game costs its code nothing, and a kept one is
+    // followed by its use request, in a later run if need be.
+    struct OwedGiftCodes
+    {
+        std::vector<std::string> codes;
+        RECORD(OwedGiftCodes, codes)
+    };
+    static constexpr std::string_view OWED_GIFT_CODES_KEY = "OWED_GIFT_CODES_SECRET";
 
     // Typed in place of a code, this opens the log viewer.
     static const std::string& DebugLogViewer();
@@ -56,9 +68,8 @@ private:
     void UseOwedCodes();
 
     bool m_IsChecking = false;
-    // Granted, and used up once the gift is on disk: a gift lost with the game costs its code nothing, and one that is
-    // kept uses it exactly once.
-    std::vector<std::string> m_OwedCodes;
+    std::shared_ptr<OwedGiftCodes> m_OwedCodes = std::make_shared<OwedGiftCodes>();
+    std::set<std::string, std::less<>> m_UsesUnderWay;
 };
 
 } // namespace Vexlo

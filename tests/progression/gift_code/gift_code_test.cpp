@@ -198,6 +198,28 @@ TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
                                        "/helper/use_giftcode?code=KEPT"));
 }
 
+TEST_F(GiftCodeTest, ACodeOwedWhenTheGameQuitsIsUsedAtTheNextStart)
+{
+    OpenPopup();
+    const std::filesystem::path obstacle = options.dataFolder / "prefs.json.tmp";
+    std::filesystem::create_directories(obstacle / "obstacle");
+    Redeem(R"({"gold": 500})", 200, "QUIT");
+    std::filesystem::remove_all(obstacle);
+    servers().helperHost.clear(); // The use request that the quit's save starts does not get out.
+    Quit();
+    Start([this] { servers().helperHost = server.url(); });
+    Until("ScreenInGame");
+    LetRequestsFinish();
+    EXPECT_EQ(playerData().Gold(), 500);
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=QUIT", "/helper/use_giftcode?code=QUIT"));
+
+    Quit();
+    Start([this] { servers().helperHost = server.url(); });
+    Until("ScreenInGame");
+    LetRequestsFinish();
+    EXPECT_EQ(Targets().size(), 2u);
+}
+
 TEST_F(GiftCodeTest, WithNoServerOnlyTheAccessCodeWorks)
 {
     OpenPopup();
