@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
 
+#include <atomic>
+
 namespace Engine
 {
 namespace
@@ -179,7 +181,7 @@ TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)
 TEST_F(RendererTest, APainterThatFailsLeavesOnlyItsOwnPictureBlankAndIsNotTriedAgain)
 {
     const auto red = [] { return Bitmap(4, 4, Pixel::From(kRed)); };
-    int paintings = 0;
+    std::atomic<int> paintings = 0; // The painters may run at once, on threads of their own.
     const std::vector<Texture::Painter> painters = {
         red,
         [&]() -> Bitmap {
