@@ -69,6 +69,22 @@ protected:
         return targets;
     }
 
+    // A folder where the save's temporary file goes makes every save fail until it is taken away.
+    void BlockSaves(bool isBlocked)
+    {
+        const std::filesystem::path obstacle = options.dataFolder / "prefs.json.tmp";
+        if (isBlocked)
+            std::filesystem::create_directories(obstacle / "obstacle");
+        else
+            std::filesystem::remove_all(obstacle);
+    }
+
+    void StartWithTheServer()
+    {
+        Start([this] { servers().helperHost = server.url(); });
+        Until("ScreenInGame");
+    }
+
     LoopbackServer server;
 };
 
@@ -166,12 +182,10 @@ TEST_F(GiftCodeTest, WaitsForASilentServerIgnoringASecondConfirmAndThenGivesUp)
     EXPECT_EQ(Targets().size(), 1u);
 }
 
-// A directory where the save's temporary file goes makes every save fail.
 TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
 {
     OpenPopup();
-    const std::filesystem::path obstacle = options.dataFolder / "prefs.json.tmp";
-    std::filesystem::create_directories(obstacle / "obstacle");
+    BlockSaves(true);
     Redeem(R"({"gold": 500})", 200, "LOST");
     Kill();
     Start();
@@ -185,7 +199,7 @@ TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
     LetRequestsFinish();
     EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=LOST", "/helper/check_giftcode?code=KEPT"));
 
-    std::filesystem::remove_all(obstacle);
+    BlockSaves(false);
     Pause();
     Resume();
     LetRequestsFinish();
@@ -201,21 +215,18 @@ TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
 TEST_F(GiftCodeTest, ACodeOwedWhenTheGameQuitsIsUsedAtTheNextStart)
 {
     OpenPopup();
-    const std::filesystem::path obstacle = options.dataFolder / "prefs.json.tmp";
-    std::filesystem::create_directories(obstacle / "obstacle");
+    BlockSaves(true);
     Redeem(R"({"gold": 500})", 200, "QUIT");
-    std::filesystem::remove_all(obstacle);
+    BlockSaves(false);
     servers().helperHost.clear(); // The use request that the quit's save starts does not get out.
     Quit();
-    Start([this] { servers().helperHost = server.url(); });
-    Until("ScreenInGame");
+    StartWithTheServer();
     LetRequestsFinish();
     EXPECT_EQ(playerData().Gold(), 500);
     EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=QUIT", "/helper/use_giftcode?code=QUIT"));
 
     Quit();
-    Start([this] { servers().helperHost = server.url(); });
-    Until("ScreenInGame");
+    StartWithTheServer();
     LetRequestsFinish();
     EXPECT_EQ(Targets().size(), 2u);
 }
