@@ -30,7 +30,7 @@ Sprite GetCurrentSpecialObjectSprite();
 Sprite GetSpecialObjectSprite(TreasureHunt::SpecialItemID id);
 
 std::string GetSpecialItemIdInString(TreasureHunt::SpecialItemID id);
-// The kind that the id names once every "SpecialItem_" in it is removed; None for an id that names no treasure.
+// The same reading as `TreasureHunt::KindOf`.
 TreasureHunt::SpecialItemID GetSpecialItemIdFromString(std::string_view itemId);
 
 } // namespace Vexlo::ProgressRewardHelper

@@ -1,7 +1,5 @@
 #include "core/config/game_config.h"
 #include "core/player/player_secret.h"
-#include "core/text/parse.h"
-#include "engine/records/reflect.h"
 #include "progression/rewards/progress_reward_helper.h"
 #include "progression/treasure_hunt/treasure_hunt_controller.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_config.h"
@@ -52,7 +50,7 @@ std::string GetSpecialItemIdInString(Kind id)
 
 Kind GetSpecialItemIdFromString(std::string_view itemId)
 {
-    return Engine::EnumFromName<Kind>(ReplaceAll(itemId, "SpecialItem_", "")).value_or(Kind::None);
+    return TreasureHunt::KindOf(itemId);
 }
 
 } // namespace Vexlo::ProgressRewardHelper

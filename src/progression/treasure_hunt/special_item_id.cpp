@@ -1,5 +1,6 @@
 #include "progression/treasure_hunt/special_item_id.h"
 
+#include "core/text/parse.h"
 #include "engine/records/reflect.h"
 
 namespace Vexlo::TreasureHunt
@@ -18,9 +19,7 @@ std::string ItemIdOf(SpecialItemID kind)
 
 SpecialItemID KindOf(std::string_view itemId)
 {
-    while (itemId.starts_with(kPrefix))
-        itemId.remove_prefix(kPrefix.size());
-    return Engine::EnumFromName<SpecialItemID>(itemId).value_or(SpecialItemID::None);
+    return Engine::EnumFromName<SpecialItemID>(ReplaceAll(itemId, kPrefix, "")).value_or(SpecialItemID::None);
 }
 
 } // namespace Vexlo::TreasureHunt

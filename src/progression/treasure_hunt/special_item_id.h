@@ -36,7 +36,7 @@ ENUM_NAMES(SpecialItemID, SoccerBall, Chair, Cup, Easel, Flashlight, Guitar, Ket
 
 // The id under which a kind is collected and counted: "SpecialItem_Kettle".
 std::string ItemIdOf(SpecialItemID kind);
-// None for an id that is no treasure's.
+// The kind that the id names once every "SpecialItem_" in it is removed; None for an id that names no treasure.
 SpecialItemID KindOf(std::string_view itemId);
 
 } // namespace Vexlo::TreasureHunt

@@ -112,6 +112,7 @@ TEST_F(Hunt, ListClimbsFromTheBottomAndFollowsThePlayer)
     EXPECT_NEAR(OpenList(), 1.f, 0.01f);
 }
 
+// The objective card and the items put into a level read an id alike.
 TEST(TreasureKinds, AnIdNamesAKindOnceEverySpecialItemPrefixIsRemoved)
 {
     using ProgressRewardHelper::GetSpecialItemIdFromString;
@@ -122,7 +123,10 @@ TEST(TreasureKinds, AnIdNamesAKindOnceEverySpecialItemPrefixIsRemoved)
                                                                {"SpecialItem_CarSpecialItem_", Kind::Car},
                                                                {"SpecialItem_", Kind::None}};
     for (const auto& [itemId, kind] : cases)
+    {
         EXPECT_EQ(GetSpecialItemIdFromString(itemId), kind) << itemId;
+        EXPECT_EQ(TreasureHunt::KindOf(itemId), kind) << itemId;
+    }
 }
 
 } // namespace
