@@ -16,7 +16,14 @@ enum class Shading
     Floor,     // the texture, laid over the world from above so that neighbours join up; times `accent` in shadow
     Water,     // the texture's alpha, drifting and swaying, in `accent` over `color`
     Surf,      // foam that laps where the vertices' alpha is 1, over shallows in `accent` that fade into `color`
-               // towards 0; the lighter of it and what lies below is kept, so give `color` the water's
+               // towards 0; it covers what lies below, so blend it `Lighter` and give `color` the water's
+};
+
+// How a transparent mesh meets what is already drawn.
+enum class Blend
+{
+    Over,    // by the vertices' alpha
+    Lighter, // the lighter of the two is kept, in each of red, green and blue
 };
 
 // The stages of a frame, in order. A `GroundOpening` is cut after the water, into whatever floor was drawn.
@@ -37,8 +44,9 @@ using MaterialPtr = std::shared_ptr<const Material>;
 struct Material
 {
     Shading shading = Shading::Lit;
+    Blend blend = Blend::Over; // when transparent
     DrawStage stage = DrawStage::Things;
-    bool transparent = false; // unlit or surf: blends by the vertices' alpha, after the solid meshes of its stage
+    bool transparent = false; // unlit or surf: blends as `blend` says, after the solid meshes of its stage
     Color color = kWhite;
     Color accent = kWhite;
     TexturePtr texture;

@@ -172,6 +172,7 @@ IslandModels::IslandModels(const GroundTheme& theme)
     const MaterialPtr shade =
         Material::Create({.shading = Shading::Unlit, .stage = DrawStage::Floor, .transparent = true});
     const MaterialPtr surf = Material::Create({.shading = Shading::Surf,
+                                               .blend = Blend::Lighter,
                                                .stage = DrawStage::Water,
                                                .transparent = true,
                                                .color = theme.water,

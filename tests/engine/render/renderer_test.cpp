@@ -109,6 +109,7 @@ TEST_F(RendererTest, ShallowsLightenTheWaterAndDoNotAddUp)
     AddBlock({0.f, -1.f, 0.f}, {50.f, 0.1f, 50.f}, Flat(kBlue, DrawStage::Water));
     // Half way out from the shore, where there is no foam.
     const Material shallows{.shading = Shading::Surf,
+                            .blend = Blend::Lighter,
                             .stage = DrawStage::Water,
                             .transparent = true,
                             .color = kBlue.WithAlpha(0.5f),
@@ -121,6 +122,10 @@ TEST_F(RendererTest, ShallowsLightenTheWaterAndDoNotAddUp)
     EXPECT_EQ(PixelOver(one, {6.f, 0.f, 0.f}), Pixel::From(kBlue));
     AddBlock({0.f, -0.9f, 0.f}, {4.f, 0.1f, 4.f}, shallows);
     EXPECT_EQ(PixelOver(Renderer::Capture(), within), PixelOver(one, within));
+
+    // Where what lies below is the lighter, it stays.
+    AddBlock({0.f, -0.95f, 0.f}, {1.f, 0.1f, 1.f}, Flat(kWhite, DrawStage::Water));
+    EXPECT_EQ(PixelOver(Renderer::Capture(), within), Pixel::From(kWhite));
 }
 
 TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsUnseenOrSmallCostsLess)

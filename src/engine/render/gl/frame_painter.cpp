@@ -136,7 +136,7 @@ void FramePainter::PaintStage(DrawStage stage)
         if (batch.material->stage != stage || batch.instances.empty())
             continue;
         SetTransparent(batch.material->transparent);
-        glBlendEquation(batch.material->shading == Shading::Surf ? GL_MAX : GL_FUNC_ADD);
+        glBlendEquation(batch.material->blend == Blend::Lighter ? GL_MAX : GL_FUNC_ADD);
         m_Meshes.Paint(batch);
     }
     glBlendEquation(GL_FUNC_ADD);

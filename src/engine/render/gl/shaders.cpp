@@ -112,8 +112,8 @@ void main()
 })";
 
 // A scalloped hem of foam and, further out, a thin broken line. The waves run across both axes, so that a shore
-// wavers whichever way it lies. It is the whole colour of the water there, and the lighter of it and what lies below
-// is kept: so where the shallows of two shores meet, the nearer shore's are seen, and they do not add up.
+// wavers whichever way it lies. It is the whole colour of the water there, and its material keeps the lighter of it and
+// what lies below: so where the shallows of two shores meet, the nearer shore's are seen, and they do not add up.
 constexpr const char* kSurfFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
