@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/mesh/mesh_recipe.h"
+#include "engine/records/asset.h"
 #include "engine/records/record.h"
 
 namespace Vexlo
@@ -25,6 +26,12 @@ struct GroundTheme
     std::vector<MeshRecipe> props; // stand in the sea along the shore; at most 0.8 from their origin
     RECORD(GroundTheme, themeId, floor, border, ripples, shadow, edgeShade, cliff, cliffFoot, post, shallows, water,
            crests, props)
+
+    void Validate() const
+    {
+        Require(shallows.r > water.r && shallows.g > water.g && shallows.b > water.b, "shallows",
+                fmt::format("must be lighter than water in red, green and blue, in the theme \"{}\"", themeId));
+    }
 };
 
 } // namespace Vexlo

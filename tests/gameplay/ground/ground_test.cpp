@@ -3,9 +3,11 @@
 #include "engine/engine_test.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/records/asset.h"
 #include "gameplay/ground/ground_extend.h"
 #include "gameplay/ground/ground_layout.h"
 #include "gameplay/ground/ground_side_straight_element.h"
+#include "gameplay/ground/ground_theme.h"
 #include "gameplay/ground/island_models.h"
 #include "gameplay/ground/water_plane.h"
 #include "gameplay/items/base_item.h"
@@ -19,6 +21,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class GroundTest : public EngineTest
 {
@@ -168,6 +171,22 @@ TEST_F(GroundTest, AnUnknownThemeGetsTheFirstWaterAndPlateAndIsReported)
     EXPECT_THAT(ShownPlates(), ElementsAre("Grass"));
     EXPECT_THAT(complaints, ElementsAre("Missing material setup for theme Moon",
                                         "No platform assigned! Moon => Fallback to default"));
+}
+
+// The shallows keep the lighter of themselves and the water, so they must be lighter in every channel. The shipped
+// themes are loaded by every ground test.
+TEST(GroundThemes, ShallowsThatAreNotLighterThanTheWaterAreReportedWithTheTheme)
+{
+    for (const std::string_view shallows : {"#1fc3d8", "#c2fbd0"})
+    {
+        Json theme = LoadJsonAsset("themes/beach.json");
+        theme.Set("water", Json("#1fc3d8"));
+        theme.Set("shallows", Json(shallows));
+        EXPECT_THAT([&] { FromJson<GroundTheme>(theme, JsonStyle::Asset); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr("shallows: must be lighter than water in red, green "
+                                                                "and blue, in the theme \"Beach\"")))
+            << shallows;
+    }
 }
 
 } // namespace
