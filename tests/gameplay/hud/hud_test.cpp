@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "gameplay/config/game_play_config.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/helpers/base_item_director_ui.h"
@@ -131,20 +132,34 @@ TEST_F(Hud, AHeapSharesAFewExperienceTextsThatAddUp)
     EXPECT_LE(texts.size(), 5u);
 }
 
-TEST_F(Hud, TweenIdsBeginWithTheInstanceIdOfTheirObject)
+// A tween is killed by its id, so each object's tween of each kind needs one of its own.
+TEST_F(Hud, TweensOfTwoObjectsOrOfTwoKindsNeverShareAnId)
 {
     ui().ScreenInGame().SpawnXpVFX(2, HolePosition());
-    const XpVFX& text = *Scene::Find<XpVFX>();
-    const BaseItem& berry = *Scene::Find<BaseItem>();
-    const Hole& hole = level().GetHolePlayer();
-    const TutorialStartGame& tutorial = *ui().ScreenInGame().tutorialStartGame;
-    const auto idOf = [](const Component& owner, std::string_view name) {
-        return fmt::format("{}{}", owner.object().instanceId(), name);
-    };
-    EXPECT_EQ(text.TweenID(), idOf(text, "_fly"));
-    EXPECT_EQ(berry.RecycleTweenId(), idOf(berry, "recycle"));
-    EXPECT_EQ(hole.TweenIdScale(), idOf(hole, "scale"));
-    EXPECT_EQ(tutorial.DelayTweenId(), idOf(tutorial, "delay"));
+    const std::vector<BaseItem*> items = Scene::FindAll<BaseItem>();
+    ASSERT_GE(items.size(), 2u);
+    Hole& hole = level().GetHolePlayer();
+    std::vector<std::string> ids{Scene::Find<XpVFX>()->TweenID(), hole.TweenIdScale(),
+                                 ui().ScreenInGame().tutorialStartGame->DelayTweenId()};
+    for (const BaseItem* item : items)
+        ids.push_back(item->RecycleTweenId());
+    // One object with all four kinds.
+    SceneObject& host = Scene::Create("host");
+    host.SetActive(false);
+    ids.insert(ids.end(), {host.Add<XpVFX>().TweenID(), host.Add<BaseItem>().RecycleTweenId(),
+                           host.Add<Hole>().TweenIdScale(), host.Add<TutorialStartGame>().DelayTweenId()});
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size())
+        << fmt::format("{}", fmt::join(ids, " "));
+
+    items[0]->OnCollected(HolePosition());
+    items[1]->OnCollected(HolePosition());
+    hole.SetSize(2.f * hole.object().localScale().x, true);
+    Tween::Kill(items[0]->RecycleTweenId());
+    EXPECT_FALSE(Tween::IsTweening(items[0]->RecycleTweenId()));
+    EXPECT_TRUE(Tween::IsTweening(items[1]->RecycleTweenId()));
+    EXPECT_TRUE(Tween::IsTweening(hole.TweenIdScale()));
+    Tween::Kill(hole.TweenIdScale());
+    EXPECT_TRUE(Tween::IsTweening(items[1]->RecycleTweenId()));
 }
 
 TEST_F(Hud, TheEdgeGlowsForTheLastTenSeconds)
