@@ -60,11 +60,15 @@ TEST_F(HomeTest, TheTabsSwitchAndTheShopIsMarkedWhileCoinsWait)
     EXPECT_FALSE(Sight::IsShown("shopNotification"));
 }
 
-TEST_F(HomeTest, TheHomeTuningIsLoadedWithTheRestAndAnyRecordReachesTheCentralObjects)
+TEST_F(HomeTest, TheHomeTuningIsLoadedWithTheRest)
 {
     StartAtHome();
     EXPECT_NO_THROW(*config().homeConfig);
+}
 
+TEST_F(HomeTest, AnyRecordReachesTheCentralObjects)
+{
+    StartAtHome();
     const PlayerSecret& record = playerData();
     EXPECT_EQ(&IDataExt::Services(record), &services());
     EXPECT_EQ(&IDataExt::Game(record), &game());
