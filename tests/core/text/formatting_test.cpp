@@ -96,7 +96,6 @@ TEST(Formatting, StylesAddToTheBuilderTheyAreGiven)
     StringFormatter::FormattedStringBuilder text("x");
     Red(Bold(text));
     EXPECT_EQ(text.ToString(), "<b><color=red>x</color></b>");
-    EXPECT_EQ(text.ToString(), "<b><color=red>x</color></b>");
 
     EXPECT_EQ(&Size(Italic(text), 40), &text);
     EXPECT_EQ(std::string(text), "<b><color=red><i><size=40>x</size></i></color></b>");
