@@ -29,7 +29,6 @@ constexpr float kValidatorDepth = 0.8f; // higher, and the tip of something too 
 constexpr float kMagnetRadius = 1.3f;   // wider, and growth feeds on itself until one use clears a level
 constexpr float kMagnetEffectRadius = 1.65f;
 constexpr float kMagnetHeight = 4.f;
-constexpr float kBodyRadius = 0.33f; // above 0.35 the opening no longer reaches into a square corner
 
 constexpr float kCanvasUnitsAcross = 200.f; // canvas units to the hole's diameter
 constexpr float kTextLean = 50.f;           // degrees back from upright, to face the camera
@@ -63,7 +62,7 @@ HoleTransformer& BuildTransformer(SceneObject& parent)
 {
     SceneObject& object = parent.CreateChild("transformer");
     object.SetLayer(GameLayers::HoleBody());
-    object.Add<Collider>(CollisionShape::Sphere(kBodyRadius)).SetFriction(0.f);
+    object.Add<Collider>(CollisionShape::Sphere(kHoleBodyRadius)).SetFriction(0.f);
 
     auto& transformer = object.Add<HoleTransformer>();
     transformer.rb = object.Add<RigidBody>();

@@ -170,18 +170,18 @@ TEST_P(HoleFeelTest, MagnetDrawsItemsInCalmlyAndLeavesBombs)
     EXPECT_EQ(bomb.object().position(), bombPlace);
 }
 
-TEST_P(HoleFeelTest, BorderKeepsAllOnTheIslandAndItsCornerWithinReach)
+TEST_P(HoleFeelTest, BorderKeepsAllOnTheIslandAndStopsTheOpeningAtItsFoot)
 {
     const float edge = kHalfWidth - 0.3f;
     Place("dice", {edge, 0.f, 10.f});
-    Place("dice", {edge, 0.f, edge});
     BaseItem& thrown = Place("food_80", {-edge + 5.f, 3.f, -10.f});
     thrown.Rb().SetVelocity({-20.f, 15.f, 0.f});
 
     SteerTo({kHalfWidth, 0.f, 0.f});
+    EXPECT_NEAR(holePosition().x + hole->Size() / 2, kHalfWidth, 0.02f * hole->Size()); // the opening's edge
     Steer({0.3f, 1.f}, 9.f);
-    EXPECT_EQ(collected.size(), 2u);
-    EXPECT_LT(std::max(holePosition().x, holePosition().z), kHalfWidth - 0.3f * hole->Size());
+    EXPECT_EQ(collected.size(), 1u);
+    EXPECT_NEAR(holePosition().z + hole->Size() / 2, kHalfWidth, 0.02f * hole->Size());
     EXPECT_GT(BoundsOf(thrown).min.x, -kHalfWidth - 0.05f);
     EXPECT_NEAR(BoundsOf(thrown).min.y, 0.f, 0.02f);
 }

@@ -1,6 +1,7 @@
 #include "support/harness/bot/bot.h"
 
 #include "gameplay/hole/hole.h"
+#include "gameplay/hole/hole_layout.h"
 #include "gameplay/items/base_item.h"
 #include "gameplay/level/level_controller.h"
 
@@ -17,7 +18,6 @@ constexpr float kGiveUpAfter = 1.5f;
 constexpr float kEscapeTime = 0.8f;
 constexpr double kShunTime = 6.0;
 
-constexpr float kBodyShare = 0.33f; // of the hole's diameter: how near its middle gets to a wall
 constexpr float kEscapeTurn = 2.4f; // radians; it never comes round to the same direction
 constexpr float kJiggleRate = 9.f;  // radians a second
 
@@ -106,7 +106,7 @@ Vec2 Bot::AroundHazards(const Vec2& here, Vec2 heading, float stride) const
         return heading;
 
     constexpr int kDirections = 24;
-    const float toWall = kBodyShare * m_Level.GetHolePlayer().Size() + stride;
+    const float toWall = kHoleBodyRadius * m_Level.GetHolePlayer().Size() + stride;
     const auto cost = [&](const Vec2& direction) {
         // Towards a wall the hole would hardly move, and so get no farther from the hazard.
         const bool isOpen = intrusion(Vec2(0.f)) == 0.f || m_Map.IsFloor(here + direction * toWall);
