@@ -1,6 +1,7 @@
 #include "engine/render/virtual_camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -93,6 +94,8 @@ void VirtualCamera::Step(float deltaTime)
     m_Distance = Chase(m_Distance, distance, distance, m_HasFramed ? framing->distanceDamping : 0.f, deltaTime);
     const Vec3 target = Confined(follow->position() + framing->offset, m_Distance);
     m_LookedAt = Chase(m_LookedAt, m_LastTarget, target, m_HasFramed ? framing->followDamping : 0.f, deltaTime);
+    // After the easing, so that the followed object does not slip out of that part while the camera catches up.
+    m_LookedAt = KeepingFollowedInView(m_LookedAt, m_Distance);
     m_LastTarget = target;
     m_HasFramed = true;
     object().SetPosition(m_LookedAt - object().forward() * m_Distance);
@@ -120,6 +123,50 @@ Vec3 VirtualCamera::Confined(Vec3 lookedAt, float distance) const
         const float least = box.min[axis] - seen.min[axis];
         const float most = box.max[axis] - seen.max[axis];
         lookedAt[axis] = least <= most ? std::clamp(lookedAt[axis], least, most) : (least + most) / 2.f;
+    }
+    return lookedAt;
+}
+
+Vec3 VirtualCamera::KeepingFollowedInView(Vec3 lookedAt, float distance) const
+{
+    if (!framing->followedBox)
+        return lookedAt;
+    const Vec2 edge = HalfView(Screen::aspect());
+    const Rect& part = framing->followedPart;
+    const Vec2 low = (part.min * 2.f - 1.f) * edge;
+    const Vec2 high = (part.max * 2.f - 1.f) * edge;
+    const Vec3 right = object().rotation() * kRight;
+    const Vec3 up = object().rotation() * kUp;
+    const Vec3 forward = object().forward();
+    // Each side of the part is a plane through the camera; a point is inside where it is on the plane's inner side.
+    const std::pair<int, std::array<Vec3, 2>> sides[] = {
+        {2, {up - low.y * forward, high.y * forward - up}},
+        {0, {right - low.x * forward, high.x * forward - right}},
+    };
+    const Mat4& toWorld = follow->worldMatrix();
+    const Bounds& box = *framing->followedBox;
+    // Up and down first: the camera's sideways move does not change that, but its move forward changes how far the
+    // sides of the picture reach.
+    for (const auto& [axis, inward] : sides)
+    {
+        const Vec3 camera = lookedAt - forward * distance;
+        float least = std::numeric_limits<float>::lowest();
+        float most = std::numeric_limits<float>::max();
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const Vec3 point =
+                toWorld * Vec4(glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1.f);
+            for (const Vec3& normal : inward)
+            {
+                // Moving the camera by t along the axis keeps the point inside while t × normal[axis] stays below this.
+                const float room = glm::dot(normal, point - camera);
+                if (normal[axis] > 0.f)
+                    most = std::min(most, room / normal[axis]);
+                else if (normal[axis] < 0.f)
+                    least = std::max(least, room / normal[axis]);
+            }
+        }
+        lookedAt[axis] += least <= most ? std::clamp(0.f, least, most) : (least + most) / 2.f;
     }
     return lookedAt;
 }

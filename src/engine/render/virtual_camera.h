@@ -23,6 +23,10 @@ struct Framing
     // picture stays in its middle. Without one the object is always in the middle.
     std::optional<Bounds> confine;
     Rect confinedPart{Vec2(0.f), Vec2(1.f)}; // 0 to 1 each way, from the bottom left
+    // The followed object's own box, in its local units, that `followedPart` of the picture always shows in full. It
+    // outranks `confine`: near an edge of that, the camera goes on as far as the box needs.
+    std::optional<Bounds> followedBox;
+    Rect followedPart{Vec2(0.f), Vec2(1.f)};
 };
 
 // A place that the real camera may take: the `CameraRig` goes to the enabled one of the highest priority.
@@ -73,6 +77,8 @@ private:
     void Step(float deltaTime);
     // The point nearest to `lookedAt` from which the confined part of the picture keeps within `framing->confine`.
     Vec3 Confined(Vec3 lookedAt, float distance) const;
+    // The point nearest to `lookedAt` from which `framing->followedPart` shows all of `framing->followedBox`.
+    Vec3 KeepingFollowedInView(Vec3 lookedAt, float distance) const;
     void StandToFrame(FramedBox& framed);
     // Half the width and half the height seen at a distance of 1.
     Vec2 HalfView(float aspect) const;

@@ -14,6 +14,9 @@ constexpr float kPitch = 55.f; // degrees down; flatter hides the opening behind
 // In play, the part of the picture that is to show the level rather than the sea: above the banner and the helpers, and
 // below the timer and the objectives, which may stand over water.
 const Rect kPlayGround{{0.f, 0.14f}, {1.f, 0.8f}};
+// The part of the picture that shows the whole hole with its level and bar, wherever it goes: clear of the helper
+// buttons, which reach up to 19 % of a phone's picture, of the objectives, which come down to 81 %, and of the sides.
+const Rect kHoleInView{{0.03f, 0.21f}, {0.97f, 0.79f}};
 constexpr float kPhoneAspect = 9.f / 16.f; // narrower screens see as far to the sides, and further up and down
 
 VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, int priority)
@@ -36,7 +39,7 @@ CameraController& BuildCameras(SceneObject& parent)
 
     auto& controller = cameras.Add<CameraController>();
     controller.mainCamera = AddVirtualCamera(cameras, "mainCamera", 0);
-    controller.mainCamera->framing = Framing{.confinedPart = kPlayGround};
+    controller.mainCamera->framing = Framing{.confinedPart = kPlayGround, .followedPart = kHoleInView};
     controller.mainCamera->narrowestAspect = kPhoneAspect;
     controller.homeCamera = AddVirtualCamera(cameras, "homeCamera", 1);
     controller.homeCamera->object().SetActive(false);

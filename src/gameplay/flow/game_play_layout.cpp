@@ -2,6 +2,7 @@
 
 #include "core/player/game_play_data.h"
 #include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/camera_layout.h"
 #include "gameplay/flow/tween_settings.h"
@@ -38,6 +39,7 @@ GamePlayGroup& BuildGamePlayGroup(SceneObject& parent)
     group.homeCamera = cameras.homeCamera;
     group.playCamera = cameras.mainCamera;
     group.levelController = BuildLevelController(object);
+    group.playCamera->framing->followedBox = HoleShownBounds(*group.levelController->playerHole);
     return group;
 }
 

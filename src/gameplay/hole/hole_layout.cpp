@@ -153,7 +153,25 @@ void AddLook(Hole& hole)
     hole.deathVfx = HoleEffects::Death();
 }
 
+// The corners of a canvas element, in the hole's units, when the element is at `scale`.
+void IncludeElement(Bounds& bounds, const Hole& hole, const RectTransform& element, float scale)
+{
+    const Rect rect = element.rect();
+    const Vec2 fromSelf = Vec2(scale) / Vec2(element.object().localScale());
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
+        bounds.Include(
+            hole.object().InverseTransformPoint(element.object().TransformPoint(Vec3(corner * fromSelf, 0.f))));
+}
+
 } // namespace
+
+Bounds HoleShownBounds(const Hole& hole)
+{
+    Bounds shown{{-kHoleTrimOuter, 0.f, -kHoleTrimOuter}, {kHoleTrimOuter, 0.f, kHoleTrimOuter}};
+    IncludeElement(shown, hole, hole.txtLevel->rectTransform(), 1.f);
+    IncludeElement(shown, hole, hole.xpBar->object().Require<RectTransform>(), hole.xpBar->maxScale);
+    return shown;
+}
 
 Hole& BuildHole(SceneObject& parent)
 {

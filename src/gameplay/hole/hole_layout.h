@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/math/shapes.h"
 
 namespace Vexlo
 {
@@ -11,6 +12,9 @@ class Hole;
 // Less, and the opening slides under the border; more, up to the ring's outer edge, and a hole that has grown no
 // longer reaches the small items along the border.
 inline constexpr float kHoleBodyRadius = 0.5f;
+
+// What the hole shows of itself, in its own units: the ring, and the level with the bar at its largest in front of it.
+Bounds HoleShownBounds(const Hole& hole);
 
 // Puts the hole and its movement body under `parent`, and sets which layers collide. Call it inside `Scene::Build`.
 Hole& BuildHole(SceneObject& parent);

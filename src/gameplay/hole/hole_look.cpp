@@ -16,7 +16,7 @@ constexpr float kDepth = 2.5f;
 constexpr float kDarkDepth = 1.3f;
 constexpr float kRingInner = 0.49f;
 constexpr float kRingOuter = 0.59f;
-constexpr float kTrimOuter = 0.62f;
+constexpr float kTrimOuter = kHoleTrimOuter;
 constexpr float kShadeOuter = 0.7f;
 constexpr int kSides = 56;
 

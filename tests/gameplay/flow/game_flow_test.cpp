@@ -5,8 +5,13 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/player/player_secret.h"
 #include "core/services/services_controller.h"
+#include "engine/canvas/text.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
+#include "gameplay/hole/hole.h"
+#include "gameplay/hole/hole_look.h"
+#include "gameplay/hole/hole_xp_bar.h"
 #include "gameplay/items/collect_item_data.h"
 #include "gameplay/level/level_config.h"
 #include "gameplay/level/level_test.h"
@@ -14,6 +19,7 @@
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
 #include "support/fixtures/services_test.h"
 #include "support/harness/bot/autoplay.h"
+#include "support/harness/sight.h"
 
 namespace Vexlo
 {
@@ -95,6 +101,56 @@ TEST_F(GameFlow, ThePlayCameraStaysOverTheLevelWhileTheHoleGoesIntoItsCorners)
         EXPECT_GT(glm::distance(Vec2(camera.WorldToViewportPoint(corner)), Vec2(0.5f)), 0.2f) << corner.x;
         for (const Vec2& viewport : {Vec2{0.f, 0.5f}, Vec2{1.f, 0.5f}, Vec2{0.5f, 0.3f}, Vec2{0.5f, 0.7f}})
             EXPECT_TRUE(shown.Contains(groundAt(viewport) * Vec3{1.f, 0.f, 1.f})) << corner.x << " " << viewport.x;
+    }
+}
+
+// Small and grown, at every wall and in the corners, the hole with its level and its bar stays whole on the screen and
+// off the helpers, the objectives and the timer.
+TEST_F(GameFlow, TheHoleAndItsLevelStayClearOfTheInterfaceAtTheWalls)
+{
+    Play(TwoBerries());
+    std::vector<Rect> interface;
+    for (const char* name : {"scaleUpHelper", "magnetHelper", "compassHelper", "frozenHelper", "ScreenInGame/pivot",
+                             "ScreenInGame/imgProgress", "btnPause"})
+        for (const SceneObject* shown : Sight::Find(name))
+            interface.push_back(shown->Require<RectTransform>().screenRect());
+    ASSERT_GE(interface.size(), 7u);
+
+    Hole& hole = *level().playerHole;
+    const Camera& camera = *gamePlay().mainCamera;
+    const Bounds land = level().groundBounds();
+    const auto ringOnScreen = [&] {
+        Rect ring{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (int step = 0; step < 16; ++step)
+        {
+            const float angle = 2 * kPi * static_cast<float>(step) / 16;
+            const Vec3 point =
+                hole.object().position() + Vec3(std::cos(angle), 0.f, std::sin(angle)) * (kHoleTrimOuter * hole.Size());
+            const Vec2 pixel = camera.WorldToScreenPoint(point);
+            ring = {glm::min(ring.min, pixel), glm::max(ring.max, pixel)};
+        }
+        return ring;
+    };
+    for (const int holeLevel : {1, 12})
+    {
+        hole.SetLevel(holeLevel, false);
+        for (const Vec2& way : {Vec2{0, -1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}})
+        {
+            const Vec3 nearWall = land.center() + Vec3(way.x, 0.f, way.y) * (land.size() / 2.f - 2.f);
+            hole.SetPosition(nearWall * Vec3{1.f, 0.f, 1.f});
+            Drag(way * 150.f, 2.f);
+            Wait(1.5f);
+            const std::string where = fmt::format("Lv.{} towards {}, {}", holeLevel, way.x, way.y);
+            for (const Rect& part : {ringOnScreen(), hole.txtLevel->rectTransform().screenRect(),
+                                     hole.xpBar->object().Require<RectTransform>().screenRect()})
+            {
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(part.min, Vec2(0.f))) &&
+                            glm::all(glm::lessThanEqual(part.max, Vec2(Screen::size()))))
+                    << where;
+                for (const Rect& other : interface)
+                    EXPECT_FALSE(part.Overlaps(other)) << where;
+            }
+        }
     }
 }
 
