@@ -24,6 +24,7 @@ namespace
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr int kAdSeconds = 17;
@@ -86,6 +87,27 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayOn{Boom, true, false, {"losescreen_close_1st", "losescreen_play_on_bomb"}},
                     PlayOn{Boom, false, true, {"losescreen_play_on_ads_bomb_1st", "reward_play_on_bomb_1st"}},
                     PlayOn{Boom, true, true, {"losescreen_play_on_ads_bomb_2nd", "reward_play_on_bomb_2nd"}}));
+
+// The hole's level, bar and arrow belong to the field's view: no result screen lets them read through.
+TEST_F(LoseChainTest, TheHolesLabelsShowOnlyWhileTheLevelIsPlayed)
+{
+    StartInLevel();
+    playerData().SetGold(2 * Price());
+    for (const LoseReason reason : {TimeUp, Boom})
+    {
+        EXPECT_THAT(Sight::Texts("playerHole"), ElementsAre("Lv.1"));
+        Lose(reason);
+        EXPECT_FALSE(Sight::IsShown("playerHole")) << static_cast<int>(reason);
+        Press("GroupLoseReason/btnPlayOn");
+        Settle();
+    }
+    EXPECT_TRUE(Sight::IsShown("playerHole/xpBar"));
+
+    gamePlay().SetFinishPlay();
+    Until("ScreenLevelWin");
+    EXPECT_FALSE(Sight::IsShown("playerHole"));
+    EXPECT_THAT(Sight::Texts(), Not(Contains("Lv.1")));
+}
 
 TEST_F(LoseChainTest, TooFewCoinsBuyNothing)
 {

@@ -109,6 +109,7 @@ void ScreenInGame::OnCreate()
 
 void ScreenInGame::OnEnable()
 {
+    holeLabels->SetActive(true);
     using namespace EventList::GamePlay;
     using EventDispatcher::RegisterListener;
     RegisterListener(this, COLLECT_ITEM, [this](const CollectItemData& item) { SpawnXpVFX(item.xp, item.position); });
@@ -123,6 +124,9 @@ void ScreenInGame::OnEnable()
 void ScreenInGame::OnDisable()
 {
     EventDispatcher::UnregisterAll(this);
+    // The hole may be gone first when the scene ends.
+    if (holeLabels)
+        holeLabels->SetActive(false);
 }
 
 void ScreenInGame::OnPauseClick()

@@ -34,6 +34,9 @@ public:
     Ref<BaseHelperTutorial> tutorialFrozen;
     Ref<BaseHelperTutorial> tutorialScaleUp;
     Ref<BaseHelperTutorial> tutorialCompass;
+    // What the field shows beside the hole (its level, its bar, the arrow): it goes with this screen, so that no
+    // result screen has it read through.
+    Ref<SceneObject> holeLabels;
 
     bool IS_PAUSE_GAME() const override { return false; }
     GameplayTimer& GetGameplayTimer() const { return *gameplayTimer; }

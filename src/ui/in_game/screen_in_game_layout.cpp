@@ -1,10 +1,14 @@
 #include "core/registry/pool.h"
 #include "engine/canvas/joystick.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "gameplay/flow/game_play_group.h"
 #include "gameplay/helpers/compass_director_controller_ui.h"
 #include "gameplay/helpers/group_helper_ui.h"
+#include "gameplay/hole/hole.h"
 #include "gameplay/hud/group_level_objectives.h"
 #include "gameplay/hud/group_screen_in_game_mark.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/popups/popup_pause_game.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "progression/pouch/magic_pouch_anim.h"
@@ -103,6 +107,10 @@ ScreenInGame& BuildScreenInGame(SceneObject& parent)
     screen->groupHelperUI = BuildGroupHelperUI(helperRow, popups);
     BuildHelperTutorials(*screen, popups);
     screen->popupPauseGame = BuildPopupPauseGame(popups);
+
+    // Built with the world, and off until this screen shows.
+    screen->holeLabels = Scene::Find<GamePlayGroup>()->levelController->playerHole->holeCanvases;
+    screen->holeLabels->SetActive(false);
     return *screen;
 }
 
