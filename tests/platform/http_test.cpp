@@ -43,12 +43,25 @@ TEST_F(HttpTest, EveryKindOfFailureIsAnError)
 {
     HttpRequest small = HttpRequest::Get(server.url());
     small.maxReplySize = 4;
-    EXPECT_EQ(Exchange(small).error, "The reply is too long");
+    const HttpResponse tooLong = Exchange(small);
+    EXPECT_EQ(tooLong.error, "The reply is too long");
+    EXPECT_EQ(tooLong.status, 200);
+    EXPECT_FALSE(tooLong.isComplete);
     EXPECT_FALSE(Exchange(HttpRequest::Get(JoinUrl("", "/path"))).isOk());
     EXPECT_EQ(Exchange(HttpRequest::Get("file:///proc/self/status")).body, "");
 
+    const LoopbackServer cut(
+        [](const httplib::Request&, httplib::Response& response) { LoopbackServer::CutShort(response, "hel"); });
+    const HttpResponse cutShort = Exchange(HttpRequest::Get(cut.url()));
+    EXPECT_EQ(cutShort.status, 200);
+    EXPECT_FALSE(cutShort.isOk());
+    EXPECT_FALSE(cutShort.isComplete);
+
     server.Answer("sorry", 503);
-    EXPECT_EQ(Exchange(HttpRequest::Get(server.url())).error, "HTTP status 503");
+    const HttpResponse refused = Exchange(HttpRequest::Get(server.url()));
+    EXPECT_EQ(refused.error, "HTTP status 503");
+    EXPECT_EQ(refused.body, "sorry");
+    EXPECT_TRUE(refused.isComplete);
     Device::SetOnline(false);
     EXPECT_EQ(Exchange(HttpRequest::Get(server.url())).status, 0);
 }

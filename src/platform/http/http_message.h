@@ -38,9 +38,12 @@ struct HttpRequest
 
 struct HttpResponse
 {
-    long status = 0; // 0 when no answer arrived.
+    long status = 0; // 0 when nothing came back.
     std::string body;
     std::string error; // Empty only for a complete answer with a 2xx status.
+    // The whole answer arrived, whatever its status. A transfer that failed after the status (closed before the
+    // promised length, or longer than the limit) leaves a status and part of a body, and is no answer.
+    bool isComplete = false;
 
     bool isOk() const { return error.empty(); }
 };

@@ -39,6 +39,7 @@ public:
     {
         const CURLcode result = Exchange(stop);
         curl_easy_getinfo(m_Easy.get(), CURLINFO_RESPONSE_CODE, &m_Response.status);
+        m_Response.isComplete = result == CURLE_OK;
         if (result == CURLE_WRITE_ERROR)
             m_Response.error = "The reply is too long";
         else if (result != CURLE_OK)

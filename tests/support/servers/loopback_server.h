@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -19,9 +20,16 @@ public:
         httplib::MultipartFormDataMap parts;
     };
 
-    explicit LoopbackServer(std::string body = {}, int status = 200)
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    explicit LoopbackServer(std::string body = {}, int status = 200) : LoopbackServer(Handler())
     {
         Answer(std::move(body), status);
+    }
+
+    // A server of another kind: `serve` answers each request, on the server's threads, once it is among `Requests`.
+    explicit LoopbackServer(Handler serve) : m_Serve(std::move(serve))
+    {
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         };
@@ -51,6 +59,16 @@ public:
         m_Changed.notify_all();
     }
 
+    // Promises more than the body, sends the body and closes the connection.
+    static void CutShort(httplib::Response& response, std::string body)
+    {
+        const auto sendPart = [body](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            return false;
+        };
+        response.set_content_provider(body.size() + 10, "text/plain", sendPart);
+    }
+
     // Takes requests and keeps them waiting, until the next `Answer`.
     void Hang()
     {
@@ -73,11 +91,17 @@ private:
         m_Seen.push_back(
             {request.method, request.target, request.get_header_value("Content-Type"), request.body, request.files});
         m_Changed.notify_all();
+        if (m_Serve)
+        {
+            lock.unlock();
+            return m_Serve(request, response);
+        }
         m_Changed.wait(lock, [this] { return !m_IsHanging; });
         response.status = m_Status;
         response.set_content(m_Body, "text/plain");
     }
 
+    Handler m_Serve;
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
     std::string m_Body;
