@@ -76,6 +76,8 @@ void GiftCodeController::ConfirmButton()
     const std::string giftCode = popup.giftCodeInputField->text();
     if (CheckSpecialGiftCode(giftCode))
         return popup.object().SetAsLastSibling();
+    if (IsOwed(giftCode))
+        return OnOwedCodeAgain();
 
     PopUpPurchaseStatus::Open(PurchaseStatus::InProgress);
     HttpRequestCheckUseGiftCode(giftCode);
@@ -112,8 +114,9 @@ Routine GiftCodeController::GetValue(std::string giftCode)
 void GiftCodeController::OnCheckReply(const std::string& giftCode, const HttpResponse& reply)
 {
     ui().HideScreen(ui().PopUpPurchaseStatus(), false);
-    // A reply with an error status is read by its text all the same: only the text can grant anything.
-    if (reply.status != 0)
+    // A reply with an error status is read by its text all the same: only the text can grant anything. A reply cut
+    // short is none.
+    if (reply.isComplete)
         return ProcessGiftCode(giftCode, reply.body);
     Log::Warning("A gift code could not be checked: {}", reply.error);
     Fail(kNoServer);
@@ -134,16 +137,32 @@ void GiftCodeController::ProcessGiftCode(const std::string& giftCode, const std:
         return Fail(kInvalidCode);
     }
 
-    m_OwedCodes->codes.push_back(giftCode);
+    if (!IsOwed(giftCode))
+        m_OwedCodes->codes.push_back(giftCode);
     dataController().SaveData();
     ui().HideScreen(ui().PopupGiftCode());
+}
+
+bool GiftCodeController::IsOwed(std::string_view giftCode) const
+{
+    return std::ranges::find(m_OwedCodes->codes, giftCode) != m_OwedCodes->codes.end();
+}
+
+// Its gift is granted, so the server is not asked again: it would still call the code good. The save sends the use
+// again, unless one is under way; a save that fails leaves it for the next.
+void GiftCodeController::OnOwedCodeAgain()
+{
+    Fail(kInvalidCode);
+    dataController().SaveData();
 }
 
 // After a save, every owed code is on disk with its gift.
 void GiftCodeController::UseOwedCodes()
 {
+    // A use whose routine was stopped before its answer is no longer under way.
+    std::erase_if(m_UsesUnderWay, [](const auto& use) { return !use.second.isRunning(); });
     for (const std::string& giftCode : m_OwedCodes->codes)
-        if (m_UsesUnderWay.insert(giftCode).second)
+        if (!m_UsesUnderWay.contains(giftCode))
             UseGiftCode(giftCode);
 }
 
@@ -185,16 +204,16 @@ void GiftCodeController::JumpToLevel(int level)
 
 void GiftCodeController::UseGiftCode(const std::string& giftCode)
 {
-    StartRoutine(IUseGiftCode(giftCode));
+    m_UsesUnderWay.insert_or_assign(giftCode, StartRoutine(IUseGiftCode(giftCode)));
 }
 
-// What the server answers does not matter, only that it has heard; without an answer the code stays owed.
+// Only whether the server has recorded the use matters, not what it answers. Without a whole answer, or with a status
+// of 500 or more (a failing server or a gateway, which records nothing), the code stays owed.
 Routine GiftCodeController::IUseGiftCode(std::string giftCode)
 {
     const Platform::HttpCall use = Http::Send(HttpRequest::Get(UseGiftCodeValueUrl(giftCode)));
     co_await Until([use] { return use.isDone(); });
-    m_UsesUnderWay.erase(giftCode);
-    if (use.response().status == 0)
+    if (!use.response().isComplete || use.response().status >= 500)
         co_return;
     std::erase(m_OwedCodes->codes, giftCode);
     EventController::RaiseEvent(EventList::SAVE_DATA);

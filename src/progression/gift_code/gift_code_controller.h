@@ -3,7 +3,7 @@
 #include "core/lifecycle/controller.h"
 #include "engine/records/record.h"
 
-#include <set>
+#include <map>
 
 namespace Platform
 {
@@ -41,7 +41,7 @@ public:
     static std::string CheckGiftCodeValueUrl(std::string_view giftCode);
     static std::string UseGiftCodeValueUrl(std::string_view giftCode);
 
-    // Ignored while a check is under way.
+    // Ignored while a check is under way. A code that is owed is not checked again.
     void ConfirmButton();
     bool CheckSpecialGiftCode(std::string_view giftCode);
     void OpenLogViewer();
@@ -49,8 +49,9 @@ public:
     void HttpRequestCheckUseGiftCode(const std::string& giftCode);
     // The check itself: it waits for the reply and acts on it.
     Routine GetValue(std::string giftCode);
-    // The server's answer to these is ignored.
+    // Tells the server that the code is used, and keeps it owed until the server has recorded that.
     void UseGiftCode(const std::string& giftCode);
+    // The use request alone, with its answer ignored. Nothing calls it.
     void HttpRequestUseGiftCode(std::string_view giftCode);
 
     void ProcessGiftCode(const std::string& giftCode, const std::string& giftCodeData);
@@ -65,11 +66,13 @@ private:
     void OnCheckReply(const std::string& giftCode, const Platform::HttpResponse& reply);
     void GrantGold(std::int64_t gold);
     void JumpToLevel(int level);
+    bool IsOwed(std::string_view giftCode) const;
+    void OnOwedCodeAgain();
     void UseOwedCodes();
 
     bool m_IsChecking = false;
     std::shared_ptr<OwedGiftCodes> m_OwedCodes = std::make_shared<OwedGiftCodes>();
-    std::set<std::string, std::less<>> m_UsesUnderWay;
+    std::map<std::string, RoutineHandle, std::less<>> m_UsesUnderWay;
 };
 
 } // namespace Vexlo

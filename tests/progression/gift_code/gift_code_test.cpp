@@ -4,6 +4,7 @@
 #include "core/lifecycle/event_controller.h"
 #include "core/modules/log_viewer.h"
 #include "core/modules/module_controller.h"
+#include "core/save/data_controller.h"
 #include "platform/http/http.h"
 #include "progression/gift_code/gift_code_controller.h"
 #include "support/servers/loopback_server.h"
@@ -15,6 +16,114 @@ namespace
 
 constexpr const char* kInvalid = "The code is invalid or expired!";
 constexpr const char* kNoServer = "Error Connecting to Server!";
+
+// Answers as the helper server does: a code is good until its use has arrived, and from then on it answers as used.
+// Its uses can be dropped on the way (they never arrive), held up (they arrive when let go) or answered with a status;
+// one of 500 or more comes from a failing server or gateway that records nothing.
+class GiftCodeServer
+{
+public:
+    enum class Uses
+    {
+        Arrive,
+        Drop,
+        Hold,
+    };
+
+    ~GiftCodeServer()
+    {
+        Answer("");
+        SetUses(Uses::Arrive);
+    }
+
+    std::string url() const { return m_Loopback.url(); }
+    std::vector<LoopbackServer::Seen> Requests(size_t atLeast = 0) { return m_Loopback.Requests(atLeast); }
+
+    // What a code that is not yet used is worth. It ends a `Hang`.
+    void Answer(std::string reply, int status = 200, bool isCutShort = false)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Gift = {std::move(reply), status, isCutShort};
+        m_IsHanging = false;
+        m_Changed.notify_all();
+    }
+
+    // Keeps the checks waiting, until the next `Answer`.
+    void Hang()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsHanging = true;
+    }
+
+    // Lets go the uses held so far.
+    void SetUses(Uses uses, int status = 200)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Uses = uses;
+        m_UseStatus = status;
+        ++m_Turn;
+        m_Changed.notify_all();
+    }
+
+    // The codes whose uses have been recorded, once for every use.
+    std::vector<std::string> Used()
+    {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Used;
+    }
+
+private:
+    struct Gift
+    {
+        std::string reply;
+        int status = 200;
+        bool isCutShort = false;
+    };
+
+    void Serve(const httplib::Request& request, httplib::Response& response)
+    {
+        const std::string code = request.get_param_value("code");
+        std::unique_lock lock(m_Mutex);
+        if (request.path == "/helper/use_giftcode")
+            return Use(code, response, lock);
+
+        m_Changed.wait(lock, [this] { return !m_IsHanging; });
+        if (std::ranges::count(m_Used, code) > 0)
+            return response.set_content("used", "text/plain");
+        response.status = m_Gift.status;
+        if (m_Gift.isCutShort)
+            return LoopbackServer::CutShort(response, m_Gift.reply);
+        response.set_content(m_Gift.reply, "text/plain");
+    }
+
+    void Use(const std::string& code, httplib::Response& response, std::unique_lock<std::mutex>& lock)
+    {
+        const Uses uses = m_Uses;
+        const int turn = m_Turn;
+        // So that a game which waits for every answer is held up for a while, not for ever.
+        const bool isLetGo =
+            uses == Uses::Arrive || m_Changed.wait_for(lock, kLongestHold, [&] { return m_Turn != turn; });
+        if (uses == Uses::Drop || !isLetGo)
+            return LoopbackServer::CutShort(response, "");
+        if (m_UseStatus < 500)
+            m_Used.push_back(code);
+        response.status = m_UseStatus;
+        response.set_content("ok", "text/plain");
+    }
+
+    static constexpr std::chrono::seconds kLongestHold{10};
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    Gift m_Gift;
+    bool m_IsHanging = false;
+    Uses m_Uses = Uses::Arrive;
+    int m_UseStatus = 200;
+    int m_Turn = 0;
+    std::vector<std::string> m_Used;
+    LoopbackServer m_Loopback{
+        [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); }};
+};
 
 class GiftCodeTest : public ShopTest
 {
@@ -46,19 +155,47 @@ protected:
         Tap("confirmBtn");
     }
 
+    // Confirms the code and runs until the game has acted on the check's reply, if it sent a check.
+    void Check(std::string_view code)
+    {
+        Confirm(code);
+        UntilServed([] { return !Sight::IsShown("PopUpPurchaseStatus"); }, "the check's reply");
+    }
+
+    // The same, and then until every use that followed has been answered and acted on.
     void Redeem(const std::string& reply, int status = 200, std::string_view code = "GIFT")
     {
         server.Answer(reply, status);
-        Confirm(code);
-        LetRequestsFinish();
+        Check(code);
+        UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
     }
 
-    // The check, and then the use that may follow it.
+    // Runs frames until the outcome shows, each after the answers to every request under way so far. With a request
+    // held up on the server, only an outcome that holds before the frame can be waited for.
+    void UntilServed(const std::function<bool()>& outcome, std::string_view what)
+    {
+        WaitUntil(
+            [&] {
+                if (outcome())
+                    return true;
+                Platform::Http::WaitForAnswers();
+                return false;
+            },
+            what);
+    }
+
+    // Every request sent so far has been answered, and the game has had the frames to act on the answers.
     void LetRequestsFinish()
     {
         Platform::Http::WaitForAnswers();
         Settle();
-        Platform::Http::WaitForAnswers();
+    }
+
+    // As the game last wrote them with a save.
+    static std::vector<std::string> OwedCodes()
+    {
+        using Owed = GiftCodeController::OwedGiftCodes;
+        return dataController().LoadData<Owed>(GiftCodeController::OWED_GIFT_CODES_KEY)->codes;
     }
 
     std::vector<std::string> Targets()
@@ -85,7 +222,7 @@ protected:
         Until("ScreenInGame");
     }
 
-    LoopbackServer server;
+    GiftCodeServer server;
 };
 
 TEST_F(GiftCodeTest, CoinsAreGrantedAndTheCodeIsSentEncodedBothTimes)
@@ -108,9 +245,10 @@ TEST_F(GiftCodeTest, CoinsAreGrantedAndTheCodeIsSentEncodedBothTimes)
 TEST_F(GiftCodeTest, ALevelIsOnlyEverAStepForward)
 {
     OpenPopup();
-    for (const char* reply : {R"({"level": 30})", R"({"level": 29, "gold": -5})"})
+    for (const auto& [code, reply] :
+         {std::pair("UP", R"({"level": 30})"), std::pair("DOWN", R"({"level": 29, "gold": -5})")})
     {
-        Redeem(reply);
+        Redeem(reply, 200, code);
         EXPECT_EQ(playerData().level, 30);
         EXPECT_THAT(Sight::Texts("tabHome"), Contains("LEVEL 30"));
         Reopen();
@@ -158,11 +296,11 @@ TEST_F(GiftCodeTest, AReplyWithAnErrorStatusIsReadByItsText)
     OpenPopup();
     Redeem(R"({"gold": 500})", 404);
     Reopen();
-    Redeem("com.tarnlow.no.ads", 503);
+    Redeem("com.tarnlow.no.ads", 503, "ADS");
     EXPECT_EQ(playerData().Gold(), 500);
     EXPECT_TRUE(playerData().isNoAds);
     EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=GIFT", "/helper/use_giftcode?code=GIFT",
-                                       "/helper/check_giftcode?code=GIFT", "/helper/use_giftcode?code=GIFT"));
+                                       "/helper/check_giftcode?code=ADS", "/helper/use_giftcode?code=ADS"));
 }
 
 TEST_F(GiftCodeTest, WaitsForASilentServerIgnoringASecondConfirmAndThenGivesUp)
@@ -186,7 +324,8 @@ TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
 {
     OpenPopup();
     BlockSaves(true);
-    Redeem(R"({"gold": 500})", 200, "LOST");
+    server.Answer(R"({"gold": 500})");
+    Check("LOST");
     Kill();
     Start();
     Until("ScreenInGame");
@@ -194,7 +333,7 @@ TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
     Kill();
 
     OpenPopup();
-    Redeem(R"({"gold": 500})", 200, "KEPT");
+    Check("KEPT");
     EventController::RaiseEvent(EventList::SAVE_DATA);
     LetRequestsFinish();
     EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=LOST", "/helper/check_giftcode?code=KEPT"));
@@ -202,7 +341,7 @@ TEST_F(GiftCodeTest, ACodeIsUsedOnceItsGiftIsOnDiskAndNeverWhenTheGiftIsLost)
     BlockSaves(false);
     Pause();
     Resume();
-    LetRequestsFinish();
+    UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
     EventController::RaiseEvent(EventList::SAVE_DATA);
     Restart();
     Until("ScreenInGame");
@@ -216,12 +355,13 @@ TEST_F(GiftCodeTest, ACodeOwedWhenTheGameQuitsIsUsedAtTheNextStart)
 {
     OpenPopup();
     BlockSaves(true);
-    Redeem(R"({"gold": 500})", 200, "QUIT");
+    server.Answer(R"({"gold": 500})");
+    Check("QUIT");
     BlockSaves(false);
     servers().helperHost.clear(); // The use request that the quit's save starts does not get out.
     Quit();
     StartWithTheServer();
-    LetRequestsFinish();
+    UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
     EXPECT_EQ(playerData().Gold(), 500);
     EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=QUIT", "/helper/use_giftcode?code=QUIT"));
 
@@ -229,6 +369,82 @@ TEST_F(GiftCodeTest, ACodeOwedWhenTheGameQuitsIsUsedAtTheNextStart)
     StartWithTheServer();
     LetRequestsFinish();
     EXPECT_EQ(Targets().size(), 2u);
+}
+
+TEST_F(GiftCodeTest, AnOwedCodeTypedAgainIsNotGrantedAgainButItsUseIsSentAgain)
+{
+    OpenPopup();
+    server.SetUses(GiftCodeServer::Uses::Drop);
+    server.Answer(R"({"gold": 777})");
+    Check("TWICE");
+    Wait(21.f); // The use times out.
+    Reopen();
+    Check("TWICE");
+    EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kInvalid));
+    EXPECT_EQ(playerData().Gold(), 777);
+
+    Kill();
+    server.SetUses(GiftCodeServer::Uses::Arrive);
+    StartWithTheServer();
+    UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
+    EXPECT_EQ(playerData().Gold(), 777);
+    EXPECT_THAT(server.Used(), ElementsAre("TWICE"));
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=TWICE", "/helper/use_giftcode?code=TWICE",
+                                       "/helper/use_giftcode?code=TWICE", "/helper/use_giftcode?code=TWICE"));
+}
+
+TEST_F(GiftCodeTest, AUseUnderWayIsNotSentTwiceUnlessItsRoutineIsStopped)
+{
+    OpenPopup();
+    server.SetUses(GiftCodeServer::Uses::Hold);
+    server.Answer(R"({"gold": 777})");
+    Check("SLOW");
+    server.Requests(2);
+    Reopen();
+    Check("SLOW");
+    EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kInvalid));
+
+    Controllers::Require<GiftCodeController>().StopAllRoutines();
+    Check("SLOW");
+    EXPECT_EQ(server.Requests(3).size(), 3u);
+    server.SetUses(GiftCodeServer::Uses::Arrive);
+    UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
+    EXPECT_EQ(playerData().Gold(), 777);
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=SLOW", "/helper/use_giftcode?code=SLOW",
+                                       "/helper/use_giftcode?code=SLOW"));
+}
+
+TEST_F(GiftCodeTest, AUseAnsweredByAServerErrorIsSentAgainAtTheNextStart)
+{
+    OpenPopup();
+    server.SetUses(GiftCodeServer::Uses::Arrive, 502);
+    server.Answer(R"({"gold": 777})");
+    Check("BUSY");
+    LetRequestsFinish();
+    EXPECT_THAT(OwedCodes(), ElementsAre("BUSY"));
+
+    Kill();
+    server.SetUses(GiftCodeServer::Uses::Arrive);
+    BlockSaves(true); // No save succeeds at this start, so only the start itself can send the use.
+    StartWithTheServer();
+    UntilServed([this] { return !server.Used().empty(); }, "the use at the start");
+    EXPECT_THAT(server.Used(), ElementsAre("BUSY"));
+    EXPECT_EQ(playerData().Gold(), 777);
+}
+
+TEST_F(GiftCodeTest, ACheckReplyThatDoesNotArriveWholeIsNoReply)
+{
+    OpenPopup();
+    const std::string gift = R"({"gold": 777})";
+    server.Answer(gift, 200, true);
+    Check("CUT");
+    EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kNoServer));
+    server.Answer(gift + std::string(8'000'000, ' '));
+    Check("LONG");
+    EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kNoServer));
+    LetRequestsFinish();
+    EXPECT_EQ(playerData().Gold(), 0);
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=CUT", "/helper/check_giftcode?code=LONG"));
 }
 
 TEST_F(GiftCodeTest, WithNoServerOnlyTheAccessCodeWorks)
