@@ -184,11 +184,15 @@ protected:
             what);
     }
 
-    // Every request sent so far has been answered, and the game has had the frames to act on the answers.
+    // Every request sent so far has been answered and acted on, and so has each one that those answers set off (a
+    // check, then its use). For what is not sent, which nothing can show.
     void LetRequestsFinish()
     {
-        Platform::Http::WaitForAnswers();
-        Settle();
+        for (int round = 0; round < 2; ++round)
+        {
+            Platform::Http::WaitForAnswers();
+            Settle();
+        }
     }
 
     // As the game last wrote them with a save.

@@ -62,11 +62,12 @@ public:
     // Promises more than the body, sends the body and closes the connection.
     static void CutShort(httplib::Response& response, std::string body)
     {
-        const auto sendPart = [body](size_t, size_t, httplib::DataSink& sink) {
+        const size_t promised = body.size() + 10;
+        const auto sendPart = [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
             sink.write(body.data(), body.size());
             return false;
         };
-        response.set_content_provider(body.size() + 10, "text/plain", sendPart);
+        response.set_content_provider(promised, "text/plain", sendPart);
     }
 
     // Takes requests and keeps them waiting, until the next `Answer`.
