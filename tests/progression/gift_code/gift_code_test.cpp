@@ -65,6 +65,13 @@ public:
         m_Changed.notify_all();
     }
 
+    // Blocks until that many uses have come in, each taken as `SetUses` said then, for half a minute at most.
+    void AwaitUses(size_t count)
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_UsesIn >= count; });
+    }
+
     // The codes whose uses have been recorded, once for every use.
     std::vector<std::string> Used()
     {
@@ -100,6 +107,8 @@ private:
     {
         const Uses uses = m_Uses;
         const int turn = m_Turn;
+        ++m_UsesIn;
+        m_Changed.notify_all();
         // So that a game which waits for every answer is held up for a while, not for ever.
         const bool isLetGo =
             uses == Uses::Arrive || m_Changed.wait_for(lock, kLongestHold, [&] { return m_Turn != turn; });
@@ -120,6 +129,7 @@ private:
     Uses m_Uses = Uses::Arrive;
     int m_UseStatus = 200;
     int m_Turn = 0;
+    size_t m_UsesIn = 0;
     std::vector<std::string> m_Used;
     LoopbackServer m_Loopback{
         [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); }};
@@ -386,6 +396,7 @@ TEST_F(GiftCodeTest, AnOwedCodeTypedAgainIsNotGrantedAgainButItsUseIsSentAgain)
     Check("TWICE");
     EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kInvalid));
     EXPECT_EQ(playerData().Gold(), 777);
+    server.AwaitUses(2); // The use sent again is dropped too.
 
     Kill();
     server.SetUses(GiftCodeServer::Uses::Arrive);
