@@ -25,7 +25,7 @@ public:
         RECORD(JsonData, gold, level)
     };
 
-    // The codes whose gifts are granted and whose use the server has not yet answered. It is saved with the gifts, so
+    // The codes whose gifts are granted and whose use the server has not yet recorded. It is saved with the gifts, so
     // that both reach the disk or neither does: a gift lost with the game costs its code nothing, and a kept one is
     // followed by its use request, in a later run if need be.
     struct OwedGiftCodes
