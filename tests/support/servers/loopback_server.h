@@ -7,7 +7,8 @@
 #include <mutex>
 #include <thread>
 
-// A real HTTP server on this machine that gives every request the same, settable, answer and remembers it.
+// A real HTTP server on this machine that remembers every request. It gives each the same, settable, answer, unless it
+// is made with a handler of its own.
 class LoopbackServer
 {
 public:
