@@ -8,7 +8,7 @@ namespace Engine
 namespace
 {
 // By detail, as shares of the model's largest extent.
-constexpr std::array kTolerances{0.06f, 0.022f, 0.006f};
+constexpr std::array kTolerances{0.045f, 0.016f, 0.006f};
 // A shape smaller than this many tolerances is left out.
 constexpr float kSmallestShape = 2.5f;
 // By detail: a shape is never built more coarsely than this share of its own extent, so that small ones keep their

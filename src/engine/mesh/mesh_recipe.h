@@ -9,12 +9,13 @@
 namespace Engine
 {
 
-// Each step strays from the true shape by about a pixel at the size on screen given here.
+// Each step strays from the true shape by well under a pixel at the largest size on screen that its level is drawn
+// at, so that round things keep a round outline.
 enum class MeshDetail
 {
-    Low,    // up to about 30 pixels across
-    Medium, // up to about 90
-    High    // close-ups, icons and very large things
+    Low,    // up to 17 pixels across
+    Medium, // up to 40
+    High    // larger, close-ups and icons
 };
 
 inline constexpr std::array kMeshDetails{MeshDetail::Low, MeshDetail::Medium, MeshDetail::High};

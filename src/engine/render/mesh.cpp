@@ -9,8 +9,8 @@ namespace Engine
 namespace
 {
 
-// Below these sizes on screen the next coarser level is used.
-constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {90.f, 30.f};
+// Below these sizes on screen the next coarser level is used: those of `MeshDetail`.
+constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {40.f, 17.f};
 
 } // namespace
 

@@ -18,11 +18,10 @@ namespace
 
 // Levels of detail are chosen as if every screen were this high, so that the triangle count is the same everywhere.
 constexpr float kReferenceHeight = 960.f;
-// A mesh's size on screen is multiplied by the frame's detail before its level is picked.
-constexpr float kMostDetail = 2.25f;
-constexpr float kLeastDetail = 0.75f; // a crowd may pass the budget rather than look coarser than this
-constexpr float kDetailStep = 0.02f;
-constexpr size_t kTriangleBudget = 40'000; // about what can be drawn 60 times a second without a GPU
+// Each copy takes the level that its size on screen asks for. Only a frame that would pass this budget draws its
+// smallest copies a level coarser, as many as it takes.
+constexpr size_t kTriangleBudget = 90'000;
+constexpr float kCoarsenedStep = 0.5f; // pixels
 // An empty batch is kept this long for its memory; then it lets go of its mesh and material.
 constexpr int kMaxIdleFrames = 3600;
 
@@ -38,7 +37,7 @@ void RenderFrame::Collect()
     DebugLines::Draw(*this);
     AddOverlay(CanvasSystem::Draw());
     AddOverlay(Gui::Draw(), std::numeric_limits<int>::max());
-    FillBatches(ChooseDetail());
+    FillBatches(ChooseCoarsening());
     SortNearestFirst();
 }
 
@@ -87,22 +86,29 @@ void RenderFrame::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, cons
         {mesh, material, MeshInstance::At(localToWorld, tint), longestSide * m_View.PixelsPerUnit(center)});
 }
 
-size_t RenderFrame::TrianglesAt(float detail) const
+size_t RenderFrame::LevelOf(const SeenMesh& seen, float coarserBelow)
+{
+    const size_t level = seen.mesh->LevelFor(seen.pixels);
+    return seen.pixels < coarserBelow ? std::min(level + 1, seen.mesh->levels().size() - 1) : level;
+}
+
+size_t RenderFrame::TrianglesAt(float coarserBelow) const
 {
     size_t triangles = 0;
     for (const SeenMesh& seen : m_Seen)
-        triangles += seen.mesh->levels()[seen.mesh->LevelFor(seen.pixels * detail)].triangleCount();
+        triangles += seen.mesh->levels()[LevelOf(seen, coarserBelow)].triangleCount();
     return triangles;
 }
 
-// The most that the budget allows. It changes gradually with the view, so only a few meshes change level at a time.
-float RenderFrame::ChooseDetail() const
+// The least coarsening that the budget allows. It changes gradually with the view, so only a few meshes change level
+// at a time.
+float RenderFrame::ChooseCoarsening() const
 {
-    if (TrianglesAt(kMostDetail) <= kTriangleBudget)
-        return kMostDetail;
-    float affordable = kLeastDetail;
-    float tooMuch = kMostDetail;
-    while (tooMuch - affordable > kDetailStep)
+    if (TrianglesAt(0.f) <= kTriangleBudget)
+        return 0.f;
+    float tooMuch = 0.f;
+    float affordable = std::ranges::max(m_Seen, {}, &SeenMesh::pixels).pixels + 1.f;
+    while (affordable - tooMuch > kCoarsenedStep)
     {
         const float middle = (affordable + tooMuch) / 2.f;
         (TrianglesAt(middle) <= kTriangleBudget ? affordable : tooMuch) = middle;
@@ -110,11 +116,12 @@ float RenderFrame::ChooseDetail() const
     return affordable;
 }
 
-void RenderFrame::FillBatches(float detail)
+void RenderFrame::FillBatches(float coarserBelow)
 {
-    for (const auto& [mesh, material, instance, pixels] : m_Seen)
+    for (const SeenMesh& seen : m_Seen)
     {
-        const size_t level = mesh->LevelFor(pixels * detail);
+        const auto& [mesh, material, instance, pixels] = seen;
+        const size_t level = LevelOf(seen, coarserBelow);
         MeshBatch& batch =
             m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
         if (!batch.mesh)

@@ -92,9 +92,11 @@ private:
 
     void Clear();
     void LookThroughMainCamera();
-    size_t TrianglesAt(float detail) const;
-    float ChooseDetail() const;
-    void FillBatches(float detail);
+    // Copies smaller than `coarserBelow` pixels are drawn a level coarser than their size asks.
+    static size_t LevelOf(const SeenMesh& seen, float coarserBelow);
+    size_t TrianglesAt(float coarserBelow) const;
+    float ChooseCoarsening() const;
+    void FillBatches(float coarserBelow);
     void SortNearestFirst();
 
     bool m_HasCamera = false;

@@ -149,13 +149,32 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsUnseenOrSmallCostsLess)
     const FrameStats stats = Renderer::DrawFrame();
     EXPECT_EQ(stats.drawCalls, 2);
     EXPECT_EQ(stats.triangles, 2 * Cube().triangleCount() + Cube(kWhite, 0.2f).triangleCount());
+}
 
-    // Spare triangles go into finer levels, and a crowd takes them back.
-    place({0.f, 0.f, -3.f}, 0.9f);
-    EXPECT_EQ(Renderer::DrawFrame().triangles, stats.triangles + Cube(kWhite, 0.2f).triangleCount());
-    for (int i = 0; i < 2000; ++i)
-        place({0.f, 0.f, -3.f}, 0.9f);
-    EXPECT_EQ(Renderer::DrawFrame().triangles, stats.triangles + 2001 * Cube().triangleCount());
+// The level of each copy follows its own size on screen, even in a frame with far too many triangles: only the
+// smaller copies are drawn coarser for it.
+TEST_F(RendererTest, ACrowdOfSmallCopiesDropsALevelAndALargeCopyKeepsItsFinest)
+{
+    const MeshData fine = Cube(kWhite, 0.2f);
+    const MeshData medium = BuildShape(BoxShape{.rounding = 0.2f}, kWhite, 0.05f);
+    const MeshPtr mesh = Mesh::Create({fine, medium, Cube()});
+    const auto place = [&](const Vec3& position, float scale) {
+        SceneObject& thing = Scene::Create("thing");
+        thing.SetPosition(position);
+        thing.SetLocalScale(scale);
+        thing.Add<MeshRenderer>().SetMesh(mesh);
+        thing.Require<MeshRenderer>().castsShadow = false;
+    };
+    // About 75 pixels across, and about 30.
+    place({0.f, 0.f, 3.f}, 1.1f);
+    place({0.f, 0.f, -3.f}, 0.45f);
+    EXPECT_EQ(Renderer::DrawFrame().triangles, fine.triangleCount() + medium.triangleCount());
+
+    constexpr int kCrowd = 3000;
+    ASSERT_GT(kCrowd * medium.triangleCount(), 100'000u);
+    for (int i = 1; i < kCrowd; ++i)
+        place({0.f, 0.f, -3.f}, 0.45f);
+    EXPECT_EQ(Renderer::DrawFrame().triangles, fine.triangleCount() + kCrowd * Cube().triangleCount());
 }
 
 TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)

@@ -31,8 +31,8 @@ TEST(ItemCatalog, TheCommonSizesAreCheapToDraw)
     {
         if (kind.size > ItemSize::Small || kind.role == ItemRole::Bomb)
             continue;
-        EXPECT_LE(kind.BuildMesh(MeshDetail::Low).triangleCount(), 110u) << kind.id;
-        EXPECT_LE(kind.BuildMesh(MeshDetail::Medium).triangleCount(), 300u) << kind.id;
+        EXPECT_LE(kind.BuildMesh(MeshDetail::Low).triangleCount(), 160u) << kind.id;
+        EXPECT_LE(kind.BuildMesh(MeshDetail::Medium).triangleCount(), 400u) << kind.id;
     }
 }
 
