@@ -19,9 +19,9 @@ namespace
 // Levels of detail are chosen as if every screen were this high, so that the triangle count is the same everywhere.
 constexpr float kReferenceHeight = 960.f;
 // Each copy takes the level that its size on screen asks for. Only a frame that would pass this budget draws its
-// smallest copies a level coarser, as many as it takes: more, and the busiest levels take about a tenth longer a frame
-// without a GPU; the copies that it coarsens there are too small to show it.
-constexpr size_t kTriangleBudget = 70'000;
+// smallest copies a level coarser, as many as it takes. It binds only on the busiest levels, where the copies that it
+// coarsens are too small to show it; at 70,000 those took a twentieth longer a frame without a GPU.
+constexpr size_t kTriangleBudget = 55'000;
 constexpr float kCoarsenedStep = 0.5f; // pixels
 // An empty batch is kept this long for its memory; then it lets go of its mesh and material.
 constexpr int kMaxIdleFrames = 3600;
