@@ -65,11 +65,14 @@ public:
         m_Changed.notify_all();
     }
 
-    // Blocks until that many uses have come in, each taken as `SetUses` said then, for half a minute at most.
-    void AwaitUses(size_t count)
+    // Blocks until that many uses have come in, each taken as `SetUses` said then. Throws when they have not come
+    // within `patience`.
+    void AwaitUses(size_t count, std::chrono::seconds patience = std::chrono::seconds(30))
     {
         std::unique_lock lock(m_Mutex);
-        m_Changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_UsesIn >= count; });
+        if (!m_Changed.wait_for(lock, patience, [&] { return m_UsesIn >= count; }))
+            throw HarnessError(fmt::format("Waited {} s in vain for {} uses of gift codes: {} came", patience.count(),
+                                           count, m_UsesIn));
     }
 
     // The codes whose uses have been recorded, once for every use.
@@ -445,6 +448,15 @@ TEST_F(GiftCodeTest, AUseAnsweredByAServerErrorIsSentAgainAtTheNextStart)
     UntilServed([this] { return !server.Used().empty(); }, "the use at the start");
     EXPECT_THAT(server.Used(), ElementsAre("BUSY"));
     EXPECT_EQ(playerData().Gold(), 777);
+}
+
+TEST_F(GiftCodeTest, AWaitForUsesThatDoNotComeFailsAndSaysSo)
+{
+    OpenPopup();
+    Redeem(R"({"gold": 777})");
+    server.AwaitUses(1);
+    EXPECT_THAT([this] { server.AwaitUses(2, std::chrono::seconds(1)); },
+                testing::ThrowsMessage<HarnessError>(testing::HasSubstr("for 2 uses of gift codes: 1 came")));
 }
 
 TEST_F(GiftCodeTest, ACheckReplyThatDoesNotArriveWholeIsNoReply)
