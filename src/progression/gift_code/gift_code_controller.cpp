@@ -41,6 +41,13 @@ std::string HelperUrl(const std::string& path, std::string_view giftCode)
     return Platform::JoinUrl(servers().helperHost, path + Platform::PercentEncode(giftCode));
 }
 
+// Statuses with which the server says that it did not process the request, and so recorded nothing: a failing server
+// or gateway (500 and up), a request that timed out (408), came too early (425) or came too often (429).
+bool IsUnprocessed(int status)
+{
+    return status >= 500 || status == 408 || status == 425 || status == 429;
+}
+
 } // namespace
 
 const std::string& GiftCodeController::DebugLogViewer()
@@ -208,12 +215,12 @@ void GiftCodeController::UseGiftCode(const std::string& giftCode)
 }
 
 // Only whether the server has recorded the use matters, not what it answers. Without a whole answer, or with a status
-// of 500 or more (a failing server or a gateway, which records nothing), the code stays owed.
+// that says the server did not process it, the code stays owed.
 Routine GiftCodeController::IUseGiftCode(std::string giftCode)
 {
     const Platform::HttpCall use = Http::Send(HttpRequest::Get(UseGiftCodeValueUrl(giftCode)));
     co_await Until([use] { return use.isDone(); });
-    if (!use.response().isComplete || use.response().status >= 500)
+    if (!use.response().isComplete || IsUnprocessed(use.response().status))
         co_return;
     std::erase(m_OwedCodes->codes, giftCode);
     EventController::RaiseEvent(EventList::SAVE_DATA);

@@ -19,7 +19,8 @@ constexpr const char* kNoServer = "Error Connecting to Server!";
 
 // Answers as the helper server does: a code is good until its use has arrived, and from then on it answers as used.
 // Its uses can be dropped on the way (they never arrive), held up (they arrive when let go) or answered with a status;
-// one of 500 or more comes from a failing server or gateway that records nothing.
+// one of 500 or more comes from a failing server or gateway, and 408, 425 and 429 from one that turned the request
+// away, and neither records anything.
 class GiftCodeServer
 {
 public:
@@ -117,7 +118,7 @@ private:
             uses == Uses::Arrive || m_Changed.wait_for(lock, kLongestHold, [&] { return m_Turn != turn; });
         if (uses == Uses::Drop || !isLetGo)
             return LoopbackServer::CutShort(response, "");
-        if (m_UseStatus < 500)
+        if (m_UseStatus < 500 && m_UseStatus != 408 && m_UseStatus != 425 && m_UseStatus != 429)
             m_Used.push_back(code);
         response.status = m_UseStatus;
         response.set_content("ok", "text/plain");
@@ -448,6 +449,41 @@ TEST_F(GiftCodeTest, AUseAnsweredByAServerErrorIsSentAgainAtTheNextStart)
     UntilServed([this] { return !server.Used().empty(); }, "the use at the start");
     EXPECT_THAT(server.Used(), ElementsAre("BUSY"));
     EXPECT_EQ(playerData().Gold(), 777);
+}
+
+TEST_F(GiftCodeTest, AUseTurnedAwayStaysOwedAndOtherRefusalsClearIt)
+{
+    OpenPopup();
+    server.Answer(R"({"gold": 777})");
+    // The statuses that clear a code come first: every save sends the uses of all owed codes again, so one of them
+    // would clear the codes kept owed before it.
+    const std::pair<int, bool> answers[]{{404, false}, {410, false}, {408, true}, {425, true}, {429, true}};
+    std::vector<std::string> owed;
+    int granted = 0;
+    for (const auto& [status, isOwed] : answers)
+    {
+        const std::string code = "CODE" + std::to_string(status);
+        server.SetUses(GiftCodeServer::Uses::Arrive, status);
+        Check(code);
+        ++granted;
+        LetRequestsFinish();
+        if (isOwed)
+            owed.push_back(code);
+        EXPECT_EQ(OwedCodes(), owed) << status;
+
+        Reopen();
+        Check(code); // An owed code is not checked again, and the server calls a used one used.
+        LetRequestsFinish();
+        EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kInvalid)) << status;
+        EXPECT_EQ(playerData().Gold(), 777 * granted) << status;
+    }
+
+    Kill();
+    server.SetUses(GiftCodeServer::Uses::Arrive);
+    StartWithTheServer();
+    UntilServed([] { return OwedCodes().empty(); }, "the answers to the uses");
+    EXPECT_THAT(server.Used(), testing::UnorderedElementsAre("CODE408", "CODE425", "CODE429", "CODE404", "CODE410"));
+    EXPECT_EQ(playerData().Gold(), 5 * 777);
 }
 
 TEST_F(GiftCodeTest, AWaitForUsesThatDoNotComeFailsAndSaysSo)
