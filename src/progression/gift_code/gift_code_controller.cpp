@@ -150,9 +150,12 @@ void GiftCodeController::ProcessGiftCode(const std::string& giftCode, const std:
     ui().HideScreen(ui().PopupGiftCode());
 }
 
+// A server may match codes whatever their letter case and surrounding white space, so the same code typed so would be
+// granted again.
 bool GiftCodeController::IsOwed(std::string_view giftCode) const
 {
-    return std::ranges::find(m_OwedCodes->codes, giftCode) != m_OwedCodes->codes.end();
+    return std::ranges::any_of(m_OwedCodes->codes,
+                               [&](const std::string& owed) { return EqualsIgnoreCase(Trim(owed), Trim(giftCode)); });
 }
 
 // Its gift is granted, so the server is not asked again: it would still call the code good. The save sends the use

@@ -41,7 +41,8 @@ public:
     static std::string CheckGiftCodeValueUrl(std::string_view giftCode);
     static std::string UseGiftCodeValueUrl(std::string_view giftCode);
 
-    // Ignored while a check is under way. A code that is owed is not checked again.
+    // Ignored while a check is under way. A code that is owed, in any letter case and with any white space around it,
+    // is not checked again.
     void ConfirmButton();
     bool CheckSpecialGiftCode(std::string_view giftCode);
     void OpenLogViewer();

@@ -5,6 +5,7 @@
 #include "core/modules/log_viewer.h"
 #include "core/modules/module_controller.h"
 #include "core/save/data_controller.h"
+#include "core/text/parse.h"
 #include "platform/http/http.h"
 #include "progression/gift_code/gift_code_controller.h"
 #include "support/servers/loopback_server.h"
@@ -18,9 +19,9 @@ constexpr const char* kInvalid = "The code is invalid or expired!";
 constexpr const char* kNoServer = "Error Connecting to Server!";
 
 // Answers as the helper server does: a code is good until its use has arrived, and from then on it answers as used.
-// Its uses can be dropped on the way (they never arrive), held up (they arrive when let go) or answered with a status;
-// one of 500 or more comes from a failing server or gateway, and 408, 425 and 429 from one that turned the request
-// away, and neither records anything.
+// It matches codes whatever their letter case and surrounding white space. Its uses can be dropped on the way (they
+// never arrive), held up (they arrive when let go) or answered with a status; one of 500 or more comes from a failing
+// server or gateway, and 408, 425 and 429 from one that turned the request away, and neither records anything.
 class GiftCodeServer
 {
 public:
@@ -99,7 +100,7 @@ private:
             return Use(code, response, lock);
 
         m_Changed.wait(lock, [this] { return !m_IsHanging; });
-        if (std::ranges::count(m_Used, code) > 0)
+        if (std::ranges::any_of(m_Used, [&](const std::string& used) { return IsSameCode(used, code); }))
             return response.set_content("used", "text/plain");
         response.status = m_Gift.status;
         if (m_Gift.isCutShort)
@@ -123,6 +124,8 @@ private:
         response.status = m_UseStatus;
         response.set_content("ok", "text/plain");
     }
+
+    static bool IsSameCode(std::string_view a, std::string_view b) { return EqualsIgnoreCase(Trim(a), Trim(b)); }
 
     static constexpr std::chrono::seconds kLongestHold{10};
 
@@ -484,6 +487,26 @@ TEST_F(GiftCodeTest, AUseTurnedAwayStaysOwedAndOtherRefusalsClearIt)
     UntilServed([] { return OwedCodes().empty(); }, "the answers to the uses");
     EXPECT_THAT(server.Used(), testing::UnorderedElementsAre("CODE408", "CODE425", "CODE429", "CODE404", "CODE410"));
     EXPECT_EQ(playerData().Gold(), 5 * 777);
+}
+
+TEST_F(GiftCodeTest, AnOwedCodeTypedInAnotherCaseOrWithSpacesAroundIsNotGrantedAgain)
+{
+    OpenPopup();
+    server.SetUses(GiftCodeServer::Uses::Hold);
+    server.Answer(R"({"gold": 777})");
+    Check("Twice");
+    server.AwaitUses(1);
+    Reopen();
+    for (const char* again : {"twice", " TWICE ", "\tTwice "})
+    {
+        Check(again);
+        EXPECT_EQ(playerData().Gold(), 777) << again;
+        EXPECT_THAT(Sight::Texts("txtHint"), ElementsAre(kInvalid)) << again;
+    }
+
+    server.SetUses(GiftCodeServer::Uses::Arrive);
+    UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=Twice", "/helper/use_giftcode?code=Twice"));
 }
 
 TEST_F(GiftCodeTest, AWaitForUsesThatDoNotComeFailsAndSaysSo)
