@@ -109,12 +109,32 @@ void GiftCodeController::HttpRequestCheckUseGiftCode(const std::string& giftCode
     StartRoutine(GetValue(giftCode));
 }
 
+// Marks a check under way for as long as its routine lasts. However the routine ends, answered or stopped before its
+// reply, the next confirm is heard again, and no status popup is left waiting for a reply that nothing will read.
+struct GiftCodeController::CheckUnderWay
+{
+    explicit CheckUnderWay(GiftCodeController& owner) : controller(owner) { owner.m_IsChecking = true; }
+    CheckUnderWay(const CheckUnderWay&) = delete;
+    CheckUnderWay& operator=(const CheckUnderWay&) = delete;
+
+    ~CheckUnderWay()
+    {
+        // A routine's frame may be freed after its controller.
+        if (!controller)
+            return;
+        controller->m_IsChecking = false;
+        // Already down after a reply. Guarded, as a destructor must not throw.
+        Log::Guarded([] { ui().HideScreen(ui().PopUpPurchaseStatus(), false); });
+    }
+
+    Ref<GiftCodeController> controller;
+};
+
 Routine GiftCodeController::GetValue(std::string giftCode)
 {
-    m_IsChecking = true;
+    const CheckUnderWay underWay(*this);
     const Platform::HttpCall check = Http::Send(HttpRequest::Get(CheckGiftCodeValueUrl(giftCode)));
     co_await Until([check] { return check.isDone(); });
-    m_IsChecking = false;
     OnCheckReply(giftCode, check.response());
 }
 

@@ -63,6 +63,8 @@ public:
     void BehaviourStart() override;
 
 private:
+    struct CheckUnderWay;
+
     Routine IUseGiftCode(std::string giftCode);
     void OnCheckReply(const std::string& giftCode, const Platform::HttpResponse& reply);
     void GrantGold(std::int64_t gold);

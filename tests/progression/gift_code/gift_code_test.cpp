@@ -509,6 +509,24 @@ TEST_F(GiftCodeTest, AnOwedCodeTypedInAnotherCaseOrWithSpacesAroundIsNotGrantedA
     EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=Twice", "/helper/use_giftcode?code=Twice"));
 }
 
+TEST_F(GiftCodeTest, ACheckStoppedBeforeItsReplyLeavesTheNextConfirmFree)
+{
+    OpenPopup();
+    server.Hang();
+    Confirm("GIFT");
+    server.Requests(1);
+    Controllers::Require<GiftCodeController>().StopAllRoutines();
+    WaitUntil([] { return !Sight::IsShown("PopUpPurchaseStatus"); }, "the status popup to go", 1.f);
+
+    server.Answer(R"({"gold": 777})");
+    Tap("confirmBtn"); // The code is still in the field.
+    UntilServed([] { return !Sight::IsShown("PopupGiftCode"); }, "the grant");
+    UntilServed([] { return OwedCodes().empty(); }, "the answer to the use");
+    EXPECT_EQ(playerData().Gold(), 777);
+    EXPECT_THAT(Targets(), ElementsAre("/helper/check_giftcode?code=GIFT", "/helper/check_giftcode?code=GIFT",
+                                       "/helper/use_giftcode?code=GIFT"));
+}
+
 TEST_F(GiftCodeTest, AWaitForUsesThatDoNotComeFailsAndSaysSo)
 {
     OpenPopup();
