@@ -22,7 +22,7 @@ namespace
 {
 
 // These lengths are shares of the hole's diameter.
-constexpr float kOpeningRadius = 0.5f;
+constexpr float kOpeningRadius = kHoleOpeningRadius;
 constexpr float kShaftDepth = 3.f;
 constexpr float kRimHeight = 0.4f;      // lower, and what drops from a tower would land on the ground first
 constexpr float kValidatorDepth = 0.8f; // higher, and the tip of something too big would count as swallowed

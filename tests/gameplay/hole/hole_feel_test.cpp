@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "gameplay/hole/hole_arena.h"
+#include "gameplay/hole/hole_layout.h"
 #include "gameplay/items/item_catalog.h"
 
 namespace Vexlo
@@ -170,17 +171,24 @@ TEST_P(HoleFeelTest, MagnetDrawsItemsInCalmlyAndLeavesBombs)
     EXPECT_EQ(bomb.object().position(), bombPlace);
 }
 
-TEST_P(HoleFeelTest, BorderKeepsAllOnTheIslandAndStopsTheOpeningAtItsFoot)
+// In a square corner the body keeps the opening's middle its own radius from both walls, so the opening reaches no
+// nearer to them than this share of the hole's diameter. The level checks rely on it, and on what has its middle over
+// the opening falling in.
+constexpr float kCornerReach = kHoleBodyRadius - kHoleOpeningRadius / std::numbers::sqrt2_v<float>;
+
+TEST_P(HoleFeelTest, BorderKeepsAllOnTheIslandAndStopsTheOpeningAtItsFootAndInItsCorner)
 {
     const float edge = kHalfWidth - 0.3f;
     Place("dice", {edge, 0.f, 10.f});
+    const float corner = kHalfWidth - kCornerReach * hole->Size() - 0.1f;
+    Place("dice", {corner, 0.f, corner});
     BaseItem& thrown = Place("food_80", {-edge + 5.f, 3.f, -10.f});
     thrown.Rb().SetVelocity({-20.f, 15.f, 0.f});
 
     SteerTo({kHalfWidth, 0.f, 0.f});
     EXPECT_NEAR(holePosition().x + hole->Size() / 2, kHalfWidth, 0.02f * hole->Size()); // the opening's edge
     Steer({0.3f, 1.f}, 9.f);
-    EXPECT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected.size(), 2u);
     EXPECT_NEAR(holePosition().z + hole->Size() / 2, kHalfWidth, 0.02f * hole->Size());
     EXPECT_GT(BoundsOf(thrown).min.x, -kHalfWidth - 0.05f);
     EXPECT_NEAR(BoundsOf(thrown).min.y, 0.f, 0.02f);

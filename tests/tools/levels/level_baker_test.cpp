@@ -2,6 +2,7 @@
 
 #include "engine/loop/loop.h"
 #include "engine/records/asset.h"
+#include "gameplay/hole/hole_config.h"
 #include "platform/assets.h"
 #include "platform/files.h"
 #include "support/harness/temporary_folder.h"
@@ -84,6 +85,38 @@ TEST_F(LevelBakerTest, RefusesWhatCannotBePlayed)
     };
     for (const auto& fault : cases)
         EXPECT_THAT([&] { Bake(fault.first); }, testing::ThrowsMessage<LevelFault>(HasSubstr(fault.second)));
+}
+
+// A die first fits the hole at its second level, six units wide. That keeps its middle three units from every wall, so
+// its opening misses the rounded corners of the island, though it sweeps round an inner corner.
+TEST_F(LevelBakerTest, RefusesAnItemOutOfReachOfTheSmallestHoleThatTakesIt)
+{
+    const TemporaryFolder folder;
+    HoleConfig growing = HoleConfig::Load();
+    growing.BaseSize = 0.7f; // takes a blueberry, not a die
+    growing.SizeIncreasePerLevel = 5.3f;
+    growing.RequiredXpPerLevel = {1};
+    growing.UseSlowXp = false;
+    std::filesystem::create_directories(folder.path() / "config");
+    Platform::WritePrivateFile(folder.path() / "config/hole.json", ToAssetText(growing));
+    Platform::Assets::SetOverrideFolder(folder.path());
+    const LevelBaker growingBaker;
+
+    const std::string square = R"("map": ["...", "...", ".@."])";
+    const std::string bent = R"("map": ["..  ", "..  ", "....", ".@.."])";
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {square, "5,5", true}, {square, "5.2,5.2", false}, {square, "-5.2,5.2", false}, {bent, "-0.4,-0.4", true}};
+    for (const auto& [map, at, isWithinReach] : cases)
+    {
+        SCOPED_TRACE(map + " at " + at);
+        const std::string items = R"("items": [{"item": "blueberry", "at": [-4,-4]}, {"item": "dice", "at": [)" + at;
+        const auto source = FromJson<LevelSource>(Source(map + ", " + items + "]}]"), JsonStyle::Asset);
+        if (isWithinReach)
+            EXPECT_NO_THROW(growingBaker.Bake(source));
+        else
+            EXPECT_THAT([&] { growingBaker.Bake(source); },
+                        testing::ThrowsMessage<LevelFault>(HasSubstr("is out of reach of the hole at level 2")));
+    }
 }
 
 TEST_F(LevelBakerTest, ARefusalNamesTheFile)

@@ -12,6 +12,7 @@ constexpr char kWater = ' ';
 constexpr char kAnyMark = '*';
 constexpr float kShoreMargin = 0.02f; // world units between an item and the border
 constexpr int kProbes = 8;
+constexpr float kFinestSquare = 0.01f; // world units: how near the answer comes to the true edge of the reach
 
 // Takes away the land that can be reached from the cell.
 void Flood(Tilemap& land, const Vec2Int& cell)
@@ -90,18 +91,71 @@ bool Island::Holds(const PlacedItem& item) const
     return true;
 }
 
+bool Island::IsWithinReach(const Vec2& point, float bodyRadius, float reach) const
+{
+    // Squares round places for the body's middle, halved until one clears the border or none can. No place in a
+    // square is clearer than its middle by more than the half-diagonal, since clearance changes no faster than a
+    // distance.
+    struct Square
+    {
+        Vec2 middle;
+        float half;
+    };
+    std::vector<Square> squares{{point, reach}};
+    while (!squares.empty())
+    {
+        const auto [middle, half] = squares.back();
+        squares.pop_back();
+        const float toCorner = half * std::numbers::sqrt2_v<float>;
+        const float fromPoint = glm::distance(middle, point);
+        const float clearance = Clearance(middle, bodyRadius + toCorner);
+        if (clearance >= bodyRadius && fromPoint < reach)
+            return true;
+        if (fromPoint - toCorner >= reach || clearance + toCorner < bodyRadius || half < kFinestSquare)
+            continue;
+        for (const Vec2& quarter : {Vec2(-1.f, -1.f), Vec2(-1.f, 1.f), Vec2(1.f, -1.f), Vec2(1.f, 1.f)})
+            squares.push_back({middle + quarter * (half / 2.f), half / 2.f});
+    }
+    return false;
+}
+
 bool Island::Contains(const Vec2& point) const
 {
-    const Tilemap& land = m_Editor.tilemap;
     const Vec2Int cell = Tilemap::CellAt(point);
-    if (!land.HasTile(cell))
-        return false;
+    return m_Editor.tilemap.HasTile(cell) && FromBend(point, cell) >= 0.f;
+}
 
+// How far the point of the cell lies inside the rounding of an outer corner; without end when the corner is not outer.
+float Island::FromBend(const Vec2& point, const Vec2Int& cell) const
+{
+    const Tilemap& land = m_Editor.tilemap;
     const Vec2 offset = point - Tilemap::CellCenter(cell);
     const Vec2Int side(glm::sign(offset));
-    const bool isOuterCorner = !land.HasTile(cell + Vec2Int(side.x, 0)) && !land.HasTile(cell + Vec2Int(0, side.y));
+    if (land.HasTile(cell + Vec2Int(side.x, 0)) || land.HasTile(cell + Vec2Int(0, side.y)))
+        return std::numeric_limits<float>::infinity();
     const Vec2 intoBend = glm::max(glm::abs(offset) - (Tilemap::kCellSize / 2.f - IslandShape::kCornerRadius), 0.f);
-    return !isOuterCorner || glm::length(intoBend) <= IslandShape::kCornerRadius;
+    return IslandShape::kCornerRadius - glm::length(intoBend);
+}
+
+// How far the point lies from the border, up to `upTo`; 0 off the floor. The border runs along the water's cells,
+// and round the bends of outer corners, which lie inside their own cells.
+float Island::Clearance(const Vec2& point, float upTo) const
+{
+    if (!Contains(point))
+        return 0.f;
+    const Vec2Int here = Tilemap::CellAt(point);
+    float clearance = std::min(upTo, FromBend(point, here));
+    const int span = static_cast<int>(std::ceil(upTo / Tilemap::kCellSize));
+    for (int x = -span; x <= span; ++x)
+        for (int z = -span; z <= span; ++z)
+        {
+            const Vec2Int cell = here + Vec2Int(x, z);
+            if (m_Editor.tilemap.HasTile(cell))
+                continue;
+            const Vec2 beyond = glm::max(glm::abs(point - Tilemap::CellCenter(cell)) - Tilemap::kCellSize / 2.f, 0.f);
+            clearance = std::min(clearance, glm::length(beyond));
+        }
+    return clearance;
 }
 
 std::vector<std::string> DrawMap(const Tilemap& tilemap)

@@ -25,9 +25,14 @@ public:
     std::vector<Vec2> MarkedWithAny(std::string_view marks) const;
     // Whether all of the item stands inside the border.
     bool Holds(const PlacedItem& item) const;
+    // Whether a disc of `bodyRadius` that moves over the floor, stopped by the border, can bring its middle nearer to
+    // the point than `reach`. It errs on the side of no.
+    bool IsWithinReach(const Vec2& point, float bodyRadius, float reach) const;
 
 private:
     bool Contains(const Vec2& point) const;
+    float FromBend(const Vec2& point, const Vec2Int& cell) const;
+    float Clearance(const Vec2& point, float upTo) const;
     void RequireBuildable() const;
 
     MapEditor m_Editor;

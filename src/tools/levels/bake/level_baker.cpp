@@ -143,6 +143,7 @@ LevelBaker::Baked LevelBaker::Bake(const LevelSource& source) const
     const Island island(source.map, m_EmptyMap);
     const PlacedItems items = m_Composer.ComposeLevel(source.items, island);
     LevelChecks::CheckPlacement(items, island);
+    LevelChecks::CheckReach(items, island, m_Hole);
 
     LevelConfigModel model;
     model.levelObjectives = ReadGoals(source, items);

@@ -1,6 +1,7 @@
 #include "tools/levels/bake/level_checks.h"
 
 #include "gameplay/hole/hole_config.h"
+#include "gameplay/hole/hole_layout.h"
 #include "gameplay/hud/group_level_objectives.h"
 #include "tools/levels/bake/island.h"
 
@@ -69,9 +70,21 @@ void CheckBombsAreSeen(const PlacedItems& items, const Island& island)
     }
 }
 
+float Diameter(int holeLevel, const HoleConfig& hole)
+{
+    return hole.BaseSize + static_cast<float>(holeLevel - 1) * hole.SizeIncreasePerLevel;
+}
+
 bool Fits(const ItemKind& kind, int holeLevel, const HoleConfig& hole)
 {
-    return kind.width <= kWidestFit * (hole.BaseSize + static_cast<float>(holeLevel - 1) * hole.SizeIncreasePerLevel);
+    return kind.width <= kWidestFit * Diameter(holeLevel, hole);
+}
+
+// An item falls in once its middle is over the opening, and the opening comes nearest to a wall where the body stops.
+bool IsWithinReach(const PlacedItem& item, int holeLevel, const Island& island, const HoleConfig& hole)
+{
+    const float diameter = Diameter(holeLevel, hole);
+    return island.IsWithinReach(item.place, kHoleBodyRadius * diameter, kHoleOpeningRadius * diameter);
 }
 } // namespace
 
@@ -96,6 +109,20 @@ void CheckPlacement(const PlacedItems& items, const Island& island)
             throw LevelFault(Describe(sorted[i], island) + " has no ground under it");
     }
     CheckBombsAreSeen(items, island);
+}
+
+void CheckReach(const PlacedItems& items, const Island& island, const HoleConfig& hole)
+{
+    const int highest = HighestHoleLevel(items, hole);
+    for (const PlacedItem& item : items)
+    {
+        int level = 1;
+        while (level <= highest && !Fits(*item.kind, level, hole))
+            ++level;
+        if (!IsBomb(item) && level <= highest && !IsWithinReach(item, level, island, hole))
+            throw LevelFault(fmt::format("{} is out of reach of the hole at level {}, the first that takes it",
+                                         Describe(item, island), level));
+    }
 }
 
 int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole)

@@ -17,6 +17,9 @@ void CheckPlacement(const PlacedItems& items, const Island& island);
 // The objectives fit the bar, there are enough items for them, and the hole can grow large enough to take those.
 void CheckObjectives(const std::vector<LevelObjective>& objectives, const PlacedItems& items, const HoleConfig& hole);
 
+// Each item but a bomb lies within reach of the smallest hole that takes it, where the hole can come to that size.
+void CheckReach(const PlacedItems& items, const Island& island, const HoleConfig& hole);
+
 // The hole's level once it has taken everything that it can come to take.
 int HighestHoleLevel(const PlacedItems& items, const HoleConfig& hole);
 
