@@ -50,7 +50,8 @@ void PopupBoosterInGame::Hide()
     BasePopup::Hide();
 }
 
-// The level's screen switches all others off as it opens. This popup stays, to shrink away over it.
+// The level's screen switches all others off as it opens. This popup stays for Play to hide it, so that the opener's
+// callback and the pouch's drop come after the boosters are announced.
 void PopupBoosterInGame::SetActive(bool isActive)
 {
     if (!m_IsStartingLevel)
@@ -77,7 +78,10 @@ void PopupBoosterInGame::Play()
 {
     m_IsStartingLevel = true;
     Log::Guarded([this] { HandleStartGameOnPlay(); });
+    // The level's screen is up already, and the emptied panel must not shrink away over it.
+    const bool isAnimated = std::exchange(isHaveAnim, false);
     Hide();
+    isHaveAnim = isAnimated;
 }
 
 void PopupBoosterInGame::HandleStartGameOnPlay()

@@ -9,6 +9,7 @@ namespace
 {
 
 constexpr float kBubbleHeight = 130.f;
+constexpr float kBob = 7.f; // up and down
 const Vec2 kFingertip{0.38f, 0.92f};
 
 } // namespace
@@ -16,9 +17,9 @@ const Vec2 kFingertip{0.38f, 0.92f};
 Kit::Widget<RectTransform> BuildHintBubble(SceneObject& parent, std::string name, std::string_view text, float width,
                                            HintTail tail)
 {
-    auto hint = Kit::Box(parent, std::move(name));
+    auto hint = Kit::Box(parent, std::move(name), {width, kBubbleHeight + 2.f * kBob});
     auto bubble = Kit::Plate(hint, "bubble", "bubble", {width, kBubbleHeight});
-    bubble.With<Sway>(Vec2(0.f, 7.f), 1.3f);
+    bubble.With<Sway>(Vec2(0.f, kBob), 1.3f);
     Kit::Label(bubble, "txtHint", text, Kit::kFigure.Sized(50.f)).Fill(30, 6, 30, 14);
 
     const bool isUp = tail == HintTail::Up;

@@ -3,6 +3,8 @@
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/transform_extension.h"
 #include "engine/canvas/joystick.h"
+#include "engine/input/screen.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/tween/tween.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/items/collect_item_data.h"
@@ -61,6 +63,7 @@ void TutorialStartGame::OnEnable()
 
 void TutorialStartGame::OnUpdate()
 {
+    KeepHoleBelowLastHint();
     if (!m_CurrentHint || m_CurrentState != State::Move)
         return;
     // The hole has not moved yet, but the camera may still be on its way to it.
@@ -73,6 +76,25 @@ void TutorialStartGame::OnDisable()
 {
     Tween::Kill(DelayTweenId());
     EventDispatcher::UnregisterAll(this);
+    FreeHole();
+}
+
+// The camera keeps the hole with its level and bar below the objectives; the last hint stands under them, and while it
+// shows the hole keeps below that too. Every frame, since the window may change its shape.
+void TutorialStartGame::KeepHoleBelowLastHint()
+{
+    if (!hintCollectItems->object().activeSelf())
+        return FreeHole();
+    float& top = gamePlay().playCamera->framing->followedPart.max.y;
+    if (!m_FreeHoleTop)
+        m_FreeHoleTop = top;
+    top = std::min(*m_FreeHoleTop, hintCollectItems->screenRect().min.y / static_cast<float>(Screen::size().y));
+}
+
+void TutorialStartGame::FreeHole()
+{
+    if (m_FreeHoleTop)
+        gamePlay().playCamera->framing->followedPart.max.y = *std::exchange(m_FreeHoleTop, std::nullopt);
 }
 
 void TutorialStartGame::PlaceHint()

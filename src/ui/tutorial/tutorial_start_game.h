@@ -4,6 +4,8 @@
 #include "core/registry/base_behaviour.h"
 #include "engine/canvas/rect_transform.h"
 
+#include <optional>
+
 namespace Vexlo
 {
 
@@ -40,10 +42,14 @@ private:
     void ShowCollectHint();
     void ShowCollectItemsHint();
     void OnCollectItem(const CollectItemData& item);
+    void KeepHoleBelowLastHint();
+    void FreeHole();
 
     Ref<SceneObject> m_HoleTransform;
     Ref<RectTransform> m_CurrentHint; // The one that is put at the hole.
     State m_CurrentState = State::None;
+    std::optional<float> m_FreeHoleTop; // The camera's own top of the hole's part of the picture, while the last hint
+                                        // lowers it.
 };
 
 TutorialStartGame& BuildTutorialStartGame(SceneObject& parent);

@@ -10,15 +10,16 @@
 #include "engine/render/camera.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/hole/hole.h"
-#include "gameplay/hole/hole_look.h"
-#include "gameplay/hole/hole_xp_bar.h"
+#include "gameplay/hole/hole_layout.h"
 #include "gameplay/items/collect_item_data.h"
 #include "gameplay/level/level_config.h"
 #include "gameplay/level/level_test.h"
+#include "gameplay/timer/gameplay_timer.h"
 #include "progression/star_chest/star_progress_data.h"
 #include "progression/treasure_hunt/treasure_hunt_progress_data.h"
 #include "support/fixtures/services_test.h"
 #include "support/harness/bot/autoplay.h"
+#include "support/harness/hole_sight.h"
 #include "support/harness/sight.h"
 
 namespace Vexlo
@@ -104,51 +105,63 @@ TEST_F(GameFlow, ThePlayCameraStaysOverTheLevelWhileTheHoleGoesIntoItsCorners)
     }
 }
 
-// Small and grown, at every wall and in the corners, the hole with its level and its bar stays whole on the screen and
-// off the helpers, the objectives and the timer.
-TEST_F(GameFlow, TheHoleAndItsLevelStayClearOfTheInterfaceAtTheWalls)
+// The helpers, the objectives, the timer and pause, in pixels.
+std::vector<Rect> InterfaceOnScreen()
 {
-    Play(TwoBerries());
     std::vector<Rect> interface;
     for (const char* name : {"scaleUpHelper", "magnetHelper", "compassHelper", "frozenHelper", "ScreenInGame/pivot",
                              "ScreenInGame/imgProgress", "btnPause"})
         for (const SceneObject* shown : Sight::Find(name))
             interface.push_back(shown->Require<RectTransform>().screenRect());
-    ASSERT_GE(interface.size(), 7u);
+    return interface;
+}
 
-    Hole& hole = *level().playerHole;
-    const Camera& camera = *gamePlay().mainCamera;
-    const Bounds land = level().groundBounds();
-    const auto ringOnScreen = [&] {
-        Rect ring{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (int step = 0; step < 16; ++step)
-        {
-            const float angle = 2 * kPi * static_cast<float>(step) / 16;
-            const Vec3 point =
-                hole.object().position() + Vec3(std::cos(angle), 0.f, std::sin(angle)) * (kHoleTrimOuter * hole.Size());
-            const Vec2 pixel = camera.WorldToScreenPoint(point);
-            ring = {glm::min(ring.min, pixel), glm::max(ring.max, pixel)};
-        }
-        return ring;
-    };
-    for (const int holeLevel : {1, 12})
+// Small and grown, at every wall and in the corners of shipped levels, the hole with its level and its bar stays whole
+// on the screen and off the helpers, the objectives and the timer.
+TEST_F(GameFlow, TheHoleAndItsLevelStayClearOfTheInterfaceAtTheWalls)
+{
+    // How far the hole may stop short of a wall: in a corner the rounded floor keeps a small hole off both walls.
+    constexpr float kAtTheWall = 0.35f;
+    constexpr float kAnHour = 3600.f;
+    Start();
+    // Land with a border all round and the start on the bottom row; the pools of 57 lie away from its walls.
+    for (const int shipped : {77, 57})
     {
-        hole.SetLevel(holeLevel, false);
-        for (const Vec2& way : {Vec2{0, -1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}})
+        StartLevel(*this, shipped);
+        // Nothing to swallow on the way, so that the hole keeps the level it is given and no bomb ends the level.
+        level().allItemHolder->SetActive(false);
+        timer().CheatTime(kAnHour);
+        const std::vector<Rect> interface = InterfaceOnScreen();
+        ASSERT_GE(interface.size(), 7u);
+
+        Hole& hole = *level().playerHole;
+        const Bounds land = level().groundBounds();
+        for (const int holeLevel : {1, 12})
         {
-            const Vec3 nearWall = land.center() + Vec3(way.x, 0.f, way.y) * (land.size() / 2.f - 2.f);
-            hole.SetPosition(nearWall * Vec3{1.f, 0.f, 1.f});
-            Drag(way * 150.f, 2.f);
-            Wait(1.5f);
-            const std::string where = fmt::format("Lv.{} towards {}, {}", holeLevel, way.x, way.y);
-            for (const Rect& part : {ringOnScreen(), hole.txtLevel->rectTransform().screenRect(),
-                                     hole.xpBar->object().Require<RectTransform>().screenRect()})
+            hole.SetLevel(holeLevel, false);
+            const float reach = kHoleBodyRadius * hole.Size();
+            for (const Vec2& way : {Vec2{0, -1}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}})
             {
-                EXPECT_TRUE(glm::all(glm::greaterThanEqual(part.min, Vec2(0.f))) &&
-                            glm::all(glm::lessThanEqual(part.max, Vec2(Screen::size()))))
-                    << where;
-                for (const Rect& other : interface)
-                    EXPECT_FALSE(part.Overlaps(other)) << where;
+                // Where the border stops the hole.
+                const Vec3 toWall = Vec3(way.x, 0.f, way.y);
+                const Vec3 stop = land.center() + toWall * (land.size() / 2.f - reach);
+                hole.SetPosition((stop - toWall * 2.f) * Vec3{1.f, 0.f, 1.f});
+                Drag(way * 150.f, 2.f);
+                Wait(1.5f);
+                const std::string where =
+                    fmt::format("level {}, Lv.{} towards {}, {}", shipped, holeLevel, way.x, way.y);
+                ASSERT_TRUE(Sight::IsShown("ScreenInGame")) << where;
+                const Vec3 gap = (stop - hole.object().position()) * toWall;
+                ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(Vec2(gap.x, gap.z)), Vec2(kAtTheWall))))
+                    << where << ": " << gap.x << ", " << gap.z << " short of the wall";
+                for (const Rect& part : Sight::HoleParts())
+                {
+                    EXPECT_TRUE(glm::all(glm::greaterThanEqual(part.min, Vec2(0.f))) &&
+                                glm::all(glm::lessThanEqual(part.max, Vec2(Screen::size()))))
+                        << where;
+                    for (const Rect& other : interface)
+                        EXPECT_FALSE(part.Overlaps(other)) << where;
+                }
             }
         }
     }

@@ -1,14 +1,18 @@
 #include "core/config/game.h"
 #include "core/events/event_dispatcher.h"
 #include "engine/engine_test.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/records/asset.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "gameplay/ground/ground_extend.h"
 #include "gameplay/ground/ground_layout.h"
 #include "gameplay/ground/ground_side_straight_element.h"
 #include "gameplay/ground/ground_theme.h"
 #include "gameplay/ground/island_models.h"
+#include "gameplay/ground/island_shape.h"
 #include "gameplay/ground/water_plane.h"
 #include "gameplay/items/base_item.h"
 #include "gameplay/level/event_level_load.h"
@@ -171,6 +175,40 @@ TEST_F(GroundTest, AnUnknownThemeGetsTheFirstWaterAndPlateAndIsReported)
     EXPECT_THAT(ShownPlates(), ElementsAre("Grass"));
     EXPECT_THAT(complaints, ElementsAre("Missing material setup for theme Moon",
                                         "No platform assigned! Moon => Fallback to default"));
+}
+
+// A prop's surf lies in the shore's shallows, which are lighter than the water that it fades into towards its edge: as
+// the shipped theme draws it, it may add foam but never lays that water over the shallows.
+TEST_F(GroundTest, ThePropsSurfLeavesTheShallowsNoDarker)
+{
+    const std::string theme = "Beach";
+    LevelHelper::SpawnMap({theme, {{"S", {0.f, 0.f}, Vec2(IslandShape::kCell), 0.f}}}, holder, &themes);
+    LoadLevel({theme});
+    Screen::SetSize({200, 200});
+    Scene::Create("camera").Add<Camera>().object().SetPositionAndRotation({0.f, 8.f, -4.f},
+                                                                          FromEuler({90.f, 0.f, 0.f}));
+    RunFrames(2);
+    const Bitmap without = Renderer::Capture();
+
+    // In the cell of sea beside the shore, where the props stand.
+    const auto shipped = std::ranges::find(themes.groundThemeConfigModels, theme, &GroundThemeConfigModel::themeId);
+    SceneObject& surf = AddScenery(holder, "surf", shipped->models->propSurf);
+    surf.SetPosition({1.f, IslandShape::kSeaLevel, -4.f});
+    const Bitmap with = Renderer::Capture();
+
+    constexpr int kRounding = 2;
+    int darker = 0;
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+        {
+            const Pixel was = without.At(x, y);
+            const Pixel now = with.At(x, y);
+            darker += now.r + kRounding < was.r || now.g + kRounding < was.g || now.b + kRounding < was.b;
+            changed += now != was;
+        }
+    EXPECT_GT(changed, 1000) << "the surf is drawn";
+    EXPECT_EQ(darker, 0);
 }
 
 // The shallows keep the lighter of themselves and the water, so they must be lighter in every channel. The shipped

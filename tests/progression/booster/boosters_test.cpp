@@ -79,6 +79,22 @@ TEST_F(BoostersTest, PlaySpendsWhatWasChosenAndCloseSpendsNothing)
     EXPECT_EQ(Stock(BonusExp).number, 3);
 }
 
+// The level's screen shows in the frame of the press, and from then on nothing of the popup is left over it.
+TEST_F(BoostersTest, ThePopupIsGoneOnceTheLevelShows)
+{
+    StartAt(kLevel);
+    OpenPicker();
+    Tap("btnBonusTime");
+    Tap("PopupBoosterInGame/btnPlay");
+    // Longer than the popup's scale-out.
+    for (int frame = 0; frame < 30; ++frame, Frame())
+    {
+        ASSERT_TRUE(Sight::IsShown("ScreenInGame")) << "frame " << frame;
+        EXPECT_THAT(Sight::Find("PopupBoosterInGame"), testing::IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_THAT(used, ElementsAre(BonusTime));
+}
+
 TEST_F(BoostersTest, AnUnlimitedWindowGoesBeforeTheLockUntilItRunsOut)
 {
     StartAt(12);

@@ -104,7 +104,7 @@ TEST_F(PouchTest, DropsUpToThreeOfEachPickupInTheStreaksColour)
         EXPECT_THAT(Sight::Texts("PopupBoosterInGame"), testing::Contains(fmt::format("{}/3", count)));
         Tap("PopupBoosterInGame/btnInfo");
         Press("btnPlayFromPopup");
-        Wait(2.8f);
+        Wait(2.5f);
         EXPECT_THAT(Pickups(), testing::IsEmpty());
         Wait(0.25f);
         EXPECT_EQ(std::ssize(Pickups()), 2 * count);
