@@ -1,3 +1,4 @@
+#include "core/config/game_config.h"
 #include "core/screens/ui_group.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "gameplay/hud/group_level_objectives.h"
 #include "gameplay/hud/level_objective_ui.h"
 #include "gameplay/items/bomb_item.h"
+#include "gameplay/level/level_config.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "support/fixtures/game_test.h"
@@ -80,8 +82,8 @@ TEST_P(FirstViews, ShowEveryBombWholeBetweenTheObjectivesAndTheHelpers)
     Start();
     const Rect screen{Vec2(0.f), Screen::size()};
     const CameraRig& rig = gamePlay().mainCamera->object().Require<CameraRig>();
-    // Levels whose bombs were once found under the timer, the cards or the screen's edge.
-    for (const int level : {13, 77, 82, 85})
+    const int levelCount = static_cast<int>(config().levelConfig->listLevelDatas.size());
+    for (int level = 1; level <= levelCount; ++level)
     {
         StartLevel(*this, level);
         const std::vector<BombItem*> bombs = Pool::Get<LevelController>().allItemHolder->GetAllInChildren<BombItem>();
