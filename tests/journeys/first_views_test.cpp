@@ -1,6 +1,8 @@
+#include "core/config/game_config.h"
 #include "core/screens/ui_group.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/flow/game_play_group.h"
 #include "gameplay/helpers/group_helper_ui.h"
@@ -8,6 +10,7 @@
 #include "gameplay/hud/group_level_objectives.h"
 #include "gameplay/hud/level_objective_ui.h"
 #include "gameplay/items/bomb_item.h"
+#include "gameplay/level/level_config.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/timer/gameplay_timer.h"
 #include "support/fixtures/game_test.h"
@@ -78,17 +81,23 @@ TEST_P(FirstViews, ShowEveryBombWholeBetweenTheObjectivesAndTheHelpers)
     options.size = GetParam();
     Start();
     const Rect screen{Vec2(0.f), Screen::size()};
-    // Levels whose bombs were once found under the timer, the cards or the screen's edge.
-    for (const int level : {13, 77, 82, 85})
+    const CameraRig& rig = gamePlay().mainCamera->object().Require<CameraRig>();
+    const int levelCount = static_cast<int>(config().levelConfig->listLevelDatas.size());
+    for (int level = 1; level <= levelCount; ++level)
     {
         StartLevel(*this, level);
-        Wait(0.5f);
+        const std::vector<BombItem*> bombs = Pool::Get<LevelController>().allItemHolder->GetAllInChildren<BombItem>();
+        if (bombs.empty())
+            continue;
+        // The camera eases over from the level before, so the first view is the one it comes to rest at.
+        WaitUntil([&] { return rig.isSettled(); }, "the camera to settle");
         const Rect field{Field().min + kMargin, Field().max - kMargin};
-        for (const BombItem* bomb : Pool::Get<LevelController>().allItemHolder->GetAllInChildren<BombItem>())
+        for (const BombItem* bomb : bombs)
             if (const Rect seen = Sighted(*bomb); seen.Overlaps(screen))
                 EXPECT_TRUE(Holds(field, seen))
                     << "level " << level << ": a bomb at " << seen.min.x << ", " << seen.min.y << " to " << seen.max.x
-                    << ", " << seen.max.y << " in a field of " << field.min.y << " to " << field.max.y;
+                    << ", " << seen.max.y << " in a field of " << field.min.x << ", " << field.min.y << " to "
+                    << field.max.x << ", " << field.max.y;
     }
 }
 

@@ -36,6 +36,8 @@ void CameraRig::CutOrBlendTo(VirtualCamera& camera)
 
 void CameraRig::Show(const Shot& shot)
 {
+    if (Time::unscaledDeltaTime() > 0.f)
+        m_Speed = glm::distance(shot.position, m_Shown.position) / Time::unscaledDeltaTime();
     m_Shown = shot;
     object().SetPosition(shot.position);
     object().SetRotation(shot.rotation);

@@ -15,6 +15,9 @@ public:
     float blendTime = 0.9f; // seconds of real time; 0 cuts
 
     bool isBlending() const { return m_BlendLeft > 0.f; }
+    // Whether the picture has come to rest: no glide under way, and over the last frame the camera moved slower than
+    // this many world units a second. A follower eases for ever, so it is never quite still.
+    bool isSettled(float speed = 0.05f) const { return !isBlending() && m_Speed < speed; }
 
     void OnLateUpdate() override;
 
@@ -33,6 +36,7 @@ private:
     Shot m_Shown;
     Shot m_BlendStart;
     float m_BlendLeft = 0.f;
+    float m_Speed = INFINITY; // world units a second over the last frame; unknown until two frames are shown
 };
 
 } // namespace Engine

@@ -102,6 +102,32 @@ TEST_F(CameraTest, GlidesToTheHighestPriorityAndBackWhenThatIsSwitchedOff)
     EXPECT_EQ(DistanceTo(low), 0.f);
 }
 
+TEST_F(CameraTest, SettlesOnlyOnceItNeitherChasesNorGlides)
+{
+    const CameraRig& rig = camera.object().Require<CameraRig>();
+    SceneObject& target = Scene::Create("target");
+    VirtualCamera& follower = AddVirtualCamera(0);
+    follower.follow = target;
+    follower.framing = Framing{.distance = 10.f};
+    RunFrames(2);
+    EXPECT_TRUE(rig.isSettled());
+
+    // Most of the way after a target that jumped, the camera still closes in.
+    target.SetPosition(kRight * 20.f);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(rig.isSettled());
+    RunSeconds(2.f);
+    EXPECT_TRUE(rig.isSettled());
+
+    // A glide to a place close by moves too slowly at its start to tell by speed.
+    SceneObject& near = AddVirtualCamera(5).object();
+    near.SetPosition(camera.object().position() + kRight * 0.1f);
+    RunFrames(1);
+    EXPECT_FALSE(rig.isSettled());
+    RunSeconds(1.f);
+    EXPECT_TRUE(rig.isSettled());
+}
+
 TEST_F(CameraTest, FramesABoxTightlyInsideAPartOfTheScreen)
 {
     const Bounds box{{-10.f, 0.f, 5.f}, {30.f, 4.f, 25.f}};
