@@ -13,6 +13,8 @@ namespace
 constexpr int kShadowMaskHeight = 320; // pixels; shadows are soft, so a coarse mask serves any screen
 constexpr float kMarkDepth = 0.02f;    // world units below the floor; more than the depth buffer's error
 constexpr int kDiscSides = 64;
+// Without a GPU, about 2.5 ms of the driver's work on this thread: see `HandOver`.
+constexpr int kTrianglesPerHandOver = 15'000;
 
 // The stencil's values.
 constexpr GLint kAroundOpening = 1;
@@ -44,8 +46,8 @@ void SetTransparent(bool isTransparent)
 
 } // namespace
 
-FramePainter::FramePainter()
-    : m_Meshes(m_Textures, m_Stats), m_Shadows(Shaders::ForShadows(), m_Textures, m_Stats),
+FramePainter::FramePainter(Rasteriser rasteriser)
+    : m_Rasteriser(rasteriser), m_Meshes(m_Textures, m_Stats), m_Shadows(Shaders::ForShadows(), m_Textures, m_Stats),
       m_Effects(Shaders::ForDrawLists(), m_Textures, m_Stats), m_Overlays(Shaders::ForDrawLists(), m_Textures, m_Stats),
       m_Disc(MakeDiscBatch())
 {
@@ -58,6 +60,7 @@ FrameStats FramePainter::Paint()
 {
     const Vec2Int size = Screen::size();
     m_Stats = {};
+    m_HandedOverAt = 0;
     m_Frame.Collect();
     UpdateTextures();
     if (m_Frame.hasCamera())
@@ -120,6 +123,7 @@ void FramePainter::PaintWorld(const Vec2Int& size)
     PaintStage(DrawStage::Floor);
     PaintStage(DrawStage::Water);
     CutOpenings();
+    HandOver();
     PaintStage(DrawStage::Scenery);
     PaintStage(DrawStage::Things);
     glDisable(GL_CULL_FACE);
@@ -138,8 +142,21 @@ void FramePainter::PaintStage(DrawStage stage)
         SetTransparent(batch.material->transparent);
         glBlendEquation(batch.material->blend == Blend::Lighter ? GL_MAX : GL_FUNC_ADD);
         m_Meshes.Paint(batch);
+        if (m_Stats.triangles - m_HandedOverAt >= kTrianglesPerHandOver)
+            HandOver();
     }
     glBlendEquation(GL_FUNC_ADD);
+}
+
+// A software driver shades, sets up and bins every triangle on this thread, and its rasterising threads start on them
+// only when it is handed the work: handed over in parts, the two overlap, which changes no pixel. A GPU's driver hands
+// work over by itself, and on a tiling GPU each early hand-over would cost a pass over every tile, so there the frame
+// goes in one piece.
+void FramePainter::HandOver()
+{
+    m_HandedOverAt = m_Stats.triangles;
+    if (m_Rasteriser == Rasteriser::Software)
+        glFlush();
 }
 
 // The stencil marks the floor in and around each opening. The wall then replaces the floor there, depth and all,

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/mesh_painter.h"
+#include "engine/render/gl/rasteriser.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -13,7 +14,7 @@ namespace Engine
 class FramePainter
 {
 public:
-    FramePainter();
+    explicit FramePainter(Rasteriser rasteriser = CurrentRasteriser());
 
     FrameStats Paint();
     // Waits for the driver to finish the picture.
@@ -32,7 +33,10 @@ private:
     void CutOpenings();
     void MarkFloorWithin(const Opening& opening, float radius);
     void PaintOverlays(const Vec2Int& size);
+    void HandOver();
 
+    Rasteriser m_Rasteriser;
+    int m_HandedOverAt = 0; // triangles into the frame
     RenderFrame m_Frame;
     FrameStats m_Stats;
     TextureCache m_Textures;
