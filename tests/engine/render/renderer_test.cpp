@@ -177,6 +177,41 @@ TEST_F(RendererTest, ACrowdOfSmallCopiesDropsALevelAndALargeCopyKeepsItsFinest)
     EXPECT_EQ(Renderer::DrawFrame().triangles, fine.triangleCount() + kCrowd * Cube().triangleCount());
 }
 
+// Each copy carries the turn of its normals, worked out from its placing: lit, a stretched and turned copy must look as
+// the same shape built where it stands.
+TEST_F(RendererTest, AStretchedCopyIsLitAsTheSameShapeBuiltInPlace)
+{
+    // A flat slope, dark enough that its light does not saturate, held high enough that no part of it is darkened as
+    // the foot of a thing.
+    MeshData slope;
+    const Vec3 normal = glm::normalize(Vec3{0.f, 1.f, -1.f});
+    const Color grey{0.3f, 0.3f, 0.3f};
+    const auto corner = [&](float x, float yz) { return slope.AddVertex({x, yz, yz}, normal, grey); };
+    slope.AddQuad(corner(-1.f, -1.f), corner(1.f, -1.f), corner(1.f, 1.f), corner(-1.f, 1.f));
+    const Quat turn = AngleAxis(30.f, kUp);
+    const Vec3 stretched{-3.5f, 3.f, 0.f};
+    const Vec3 builtInPlace{3.5f, 3.f, 0.f};
+
+    SceneObject& copy = Scene::Create("copy");
+    copy.SetPositionAndRotation(stretched, turn);
+    copy.SetLocalScale({1.f, 1.f, 3.f});
+    copy.Add<MeshRenderer>().SetMesh(Mesh::Create(slope));
+    MeshData placed;
+    placed.Append(slope, Compose(builtInPlace, turn, {1.f, 1.f, 3.f}));
+    Scene::Create("placed").Add<MeshRenderer>().SetMesh(Mesh::Create(placed));
+    for (MeshRenderer* renderer : Scene::FindAll<MeshRenderer>())
+        renderer->castsShadow = false;
+
+    const Bitmap shot = Renderer::Capture();
+    const Pixel lit = PixelOver(shot, stretched);
+    const Pixel expected = PixelOver(shot, builtInPlace);
+    EXPECT_NEAR(lit.r, expected.r, 1);
+    EXPECT_NEAR(lit.g, expected.g, 1);
+    EXPECT_NEAR(lit.b, expected.b, 1);
+    copy.SetLocalScale(Vec3{1.f});
+    EXPECT_NE(PixelOver(Renderer::Capture(), stretched), lit) << "the stretch must show in the light";
+}
+
 TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)
 {
     Bitmap halves(1, 2, Pixel::From(kRed));

@@ -18,6 +18,7 @@ layout(location = 3) in vec4 aTint;
 layout(location = 4) in vec4 aRowX;
 layout(location = 5) in vec4 aRowY;
 layout(location = 6) in vec4 aRowZ;
+layout(location = 7) in mat3 aNormalTurn;
 uniform mat4 uWorldToClip;
 uniform vec4 uColor;
 uniform float uTextureSize;
@@ -46,9 +47,7 @@ void main()
     vColor = aColor * aTint * uColor;
     if (kIsLit)
     {
-        // The cofactors turn normals rightly under any stretch.
-        mat3 turn = mat3(cross(aRowY.xyz, aRowZ.xyz), cross(aRowZ.xyz, aRowX.xyz), cross(aRowX.xyz, aRowY.xyz));
-        vec3 normal = normalize(aNormal * turn);
+        vec3 normal = normalize(aNormal * aNormalTurn);
         vColor = Light(vColor.rgb, normal, world.y);
         vOffGlint = vec2(dot(normal, uGlintX), dot(normal, uGlintY)) / kHighlightSize;
     }

@@ -13,7 +13,8 @@ enum Attribute : unsigned
     kColor,
     kNormalOrUv,
     kTint,
-    kFirstRow, // and the two after it
+    kFirstRow,                       // and the two after it
+    kFirstNormalTurn = kFirstRow + 3, // and the two after it
 };
 
 enum TextureUnit : int
