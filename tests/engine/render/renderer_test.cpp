@@ -4,10 +4,12 @@
 #include "engine/input/screen.h"
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/frame_painter.h"
 #include "engine/render/ground_opening.h"
 #include "engine/render/mesh_icon.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
+#include "engine/window/window.h"
 
 #include <atomic>
 
@@ -210,6 +212,36 @@ TEST_F(RendererTest, AStretchedCopyIsLitAsTheSameShapeBuiltInPlace)
     EXPECT_NEAR(lit.b, expected.b, 1);
     copy.SetLocalScale(Vec3{1.f});
     EXPECT_NE(PixelOver(Renderer::Capture(), stretched), lit) << "the stretch must show in the light";
+}
+
+// Either way of smoothing the world, the overlays painted over it keep their edges sharp.
+TEST_F(RendererTest, TheWorldsEdgesAreSmoothedAndTheOverlaysAreNot)
+{
+    AddBlock({0.f, 0.f, -3.f}, {3.f, 0.1f, 3.f}, Flat(kWhite, DrawStage::Things))
+        .object()
+        .SetLocalRotation(AngleAxis(20.f, kUp));
+    auto& picture = Scene::Create("picture").Add<Picture>();
+    picture.list.AddPicture({60.f, 125.f}, {20.f, 6.f}, {-6.f, 20.f}, Pixel::From(kWhite));
+    // Greys, away from the edges of the screen, in rows from the top.
+    const auto countGreys = [](const Bitmap& shot, int fromRow, int toRow) {
+        int greys = 0;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 2; x < shot.width() - 2; ++x)
+                greys += shot.At(x, y).r != 0 && shot.At(x, y).r != 255;
+        return greys;
+    };
+
+    Window::Current();
+    for (const Rasteriser rasteriser : {Rasteriser::Gpu, Rasteriser::Software})
+    {
+        FramePainter painter(rasteriser);
+        painter.Paint();
+        const Bitmap shot = painter.ReadPixels();
+        ASSERT_EQ(shot.At(60, 35), Pixel::From(kWhite));
+        ASSERT_EQ(PixelOver(shot, {0.f, 0.f, -3.f}), Pixel::From(kWhite));
+        EXPECT_EQ(countGreys(shot, 2, 75), 0) << static_cast<int>(rasteriser);
+        EXPECT_GT(countGreys(shot, 85, 158), 20) << static_cast<int>(rasteriser);
+    }
 }
 
 TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)

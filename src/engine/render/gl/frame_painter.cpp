@@ -49,7 +49,8 @@ void SetTransparent(bool isTransparent)
 FramePainter::FramePainter(Rasteriser rasteriser)
     : m_Rasteriser(rasteriser), m_Meshes(m_Textures, m_Stats), m_Shadows(Shaders::ForShadows(), m_Textures, m_Stats),
       m_Effects(Shaders::ForDrawLists(), m_Textures, m_Stats), m_Overlays(Shaders::ForDrawLists(), m_Textures, m_Stats),
-      m_Disc(MakeDiscBatch())
+      m_Disc(MakeDiscBatch()),
+      m_World(rasteriser == Rasteriser::Gpu ? RenderTarget::Kind::World : RenderTarget::Kind::WorldToFilter)
 {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);
@@ -67,7 +68,7 @@ FrameStats FramePainter::Paint()
     {
         PaintShadows(size);
         PaintWorld(size);
-        m_World.ResolveInto(m_Picture);
+        SmoothWorldIntoPicture();
     }
     else
     {
@@ -194,6 +195,18 @@ void FramePainter::MarkFloorWithin(const Opening& opening, float radius)
     const Vec3 center{opening.center.x, -kMarkDepth, opening.center.z};
     m_Disc.instances.assign(1, MeshInstance::At(Compose(center, kNoRotation, Vec3(radius)), kWhite));
     m_Meshes.Paint(m_Disc);
+}
+
+// A GPU smooths the world's edges with four samples a pixel, which cost it little. A software driver would spend
+// most of its rasterising on them, so there the world is drawn with one sample a pixel and filtered. Either way only
+// the world is smoothed: the overlays are painted after, and their text stays as sharp as it was drawn.
+void FramePainter::SmoothWorldIntoPicture()
+{
+    if (m_Rasteriser == Rasteriser::Gpu)
+        return m_World.ResolveInto(m_Picture);
+    m_Picture.Bind(m_World.size());
+    SetTransparent(false);
+    m_EdgeFilter.Paint(m_World.texture());
 }
 
 void FramePainter::PaintOverlays(const Vec2Int& size)

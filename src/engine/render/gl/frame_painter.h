@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/mesh_painter.h"
 #include "engine/render/gl/rasteriser.h"
@@ -32,6 +33,7 @@ private:
     void PaintStage(DrawStage stage);
     void CutOpenings();
     void MarkFloorWithin(const Opening& opening, float radius);
+    void SmoothWorldIntoPicture();
     void PaintOverlays(const Vec2Int& size);
     void HandOver();
 
@@ -45,8 +47,9 @@ private:
     ListPainter<Vec3> m_Effects;
     ListPainter<Vec2> m_Overlays;
     MeshBatch m_Disc;
+    EdgeFilter m_EdgeFilter;
     RenderTarget m_ShadowMask{RenderTarget::Kind::Mask};
-    RenderTarget m_World{RenderTarget::Kind::World};
+    RenderTarget m_World;
     RenderTarget m_Picture{RenderTarget::Kind::Picture};
 };
 
