@@ -12,7 +12,8 @@ class EdgeFilter
 public:
     EdgeFilter();
 
-    // Paints the smoothed picture over the whole of the target that is bound, which must be of its size.
+    // Smooths the picture's edges into the target that is bound, which must hold a copy of it: only the pixels on
+    // edges are painted.
     void Paint(unsigned pictureTexture) const;
 
 private:

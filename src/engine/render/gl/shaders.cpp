@@ -201,29 +201,29 @@ float BrightnessAt(vec2 at)
     return Brightness(textureLod(uPicture, at, 0.0).rgb);
 }
 
-vec2 pixel; // one pixel, as texture coordinates
-vec2 uv;    // this pixel's middle
+ivec2 texel; // this pixel's
+ivec2 last;  // the last texel of the picture
 
-float Near(float right, float up)
+// A neighbour's own value, unfiltered, which costs less.
+float Near(int right, int up)
 {
-    return BrightnessAt(uv + pixel * vec2(right, up));
+    return Brightness(texelFetch(uPicture, clamp(texel + ivec2(right, up), ivec2(0), last), 0).rgb);
 }
 
 void main()
 {
-    pixel = 1.0 / vec2(textureSize(uPicture, 0));
-    uv = gl_FragCoord.xy * pixel;
-    vec3 middle = textureLod(uPicture, uv, 0.0).rgb;
-    float m = Brightness(middle);
-    float n = Near(0.0, 1.0), s = Near(0.0, -1.0), e = Near(1.0, 0.0), w = Near(-1.0, 0.0);
+    texel = ivec2(gl_FragCoord.xy);
+    last = textureSize(uPicture, 0) - 1;
+    vec2 pixel = 1.0 / vec2(last + 1);
+    vec2 uv = gl_FragCoord.xy * pixel;
+    float m = Near(0, 0);
+    float n = Near(0, 1), s = Near(0, -1), e = Near(1, 0), w = Near(-1, 0);
     float brightest = max(m, max(max(n, s), max(e, w)));
     float contrast = brightest - min(m, min(min(n, s), min(e, w)));
+    // The picture is there already. Without a GPU, a block of pixels that all end here skips the rest.
     if (contrast < max(kLeastContrast, kLeastShare * brightest))
-    {
-        oColor = vec4(middle, 1.0);
-        return;
-    }
-    float ne = Near(1.0, 1.0), nw = Near(-1.0, 1.0), se = Near(1.0, -1.0), sw = Near(-1.0, -1.0);
+        discard;
+    float ne = Near(1, 1), nw = Near(-1, 1), se = Near(1, -1), sw = Near(-1, -1);
 
     // An edge that runs along the rows changes most from row to row.
     float betweenRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
