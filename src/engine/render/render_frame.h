@@ -16,12 +16,16 @@ struct MeshInstance
 {
     glm::mat3x4 rows; // the first three rows of the matrix that places it in the world
     Color tint;
+    // Turns normals rightly under any stretch: the cofactors of that matrix, worked out once a copy, not once a vertex.
+    glm::mat3 normalTurn;
 
     Vec3 position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
 
     static MeshInstance At(const Mat4& localToWorld, const Color& tint)
     {
-        return {glm::mat3x4(glm::transpose(localToWorld)), tint};
+        const glm::mat3x4 rows(glm::transpose(localToWorld));
+        const auto row = [&](int i) { return Vec3(rows[i]); };
+        return {rows, tint, {glm::cross(row(1), row(2)), glm::cross(row(2), row(0)), glm::cross(row(0), row(1))}};
     }
 };
 

@@ -4,10 +4,12 @@
 #include "engine/input/screen.h"
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/frame_painter.h"
 #include "engine/render/ground_opening.h"
 #include "engine/render/mesh_icon.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
+#include "engine/window/window.h"
 
 #include <atomic>
 
@@ -175,6 +177,71 @@ TEST_F(RendererTest, ACrowdOfSmallCopiesDropsALevelAndALargeCopyKeepsItsFinest)
     for (int i = 1; i < kCrowd; ++i)
         place({0.f, 0.f, -3.f}, 0.45f);
     EXPECT_EQ(Renderer::DrawFrame().triangles, fine.triangleCount() + kCrowd * Cube().triangleCount());
+}
+
+// Each copy carries the turn of its normals, worked out from its placing: lit, a stretched and turned copy must look as
+// the same shape built where it stands.
+TEST_F(RendererTest, AStretchedCopyIsLitAsTheSameShapeBuiltInPlace)
+{
+    // A flat slope, dark enough that its light does not saturate, held high enough that no part of it is darkened as
+    // the foot of a thing.
+    MeshData slope;
+    const Vec3 normal = glm::normalize(Vec3{0.f, 1.f, -1.f});
+    const Color grey{0.3f, 0.3f, 0.3f};
+    const auto corner = [&](float x, float yz) { return slope.AddVertex({x, yz, yz}, normal, grey); };
+    slope.AddQuad(corner(-1.f, -1.f), corner(1.f, -1.f), corner(1.f, 1.f), corner(-1.f, 1.f));
+    const Quat turn = AngleAxis(30.f, kUp);
+    const Vec3 stretched{-3.5f, 3.f, 0.f};
+    const Vec3 builtInPlace{3.5f, 3.f, 0.f};
+
+    SceneObject& copy = Scene::Create("copy");
+    copy.SetPositionAndRotation(stretched, turn);
+    copy.SetLocalScale({1.f, 1.f, 3.f});
+    copy.Add<MeshRenderer>().SetMesh(Mesh::Create(slope));
+    MeshData placed;
+    placed.Append(slope, Compose(builtInPlace, turn, {1.f, 1.f, 3.f}));
+    Scene::Create("placed").Add<MeshRenderer>().SetMesh(Mesh::Create(placed));
+    for (MeshRenderer* renderer : Scene::FindAll<MeshRenderer>())
+        renderer->castsShadow = false;
+
+    const Bitmap shot = Renderer::Capture();
+    const Pixel lit = PixelOver(shot, stretched);
+    const Pixel expected = PixelOver(shot, builtInPlace);
+    EXPECT_NEAR(lit.r, expected.r, 1);
+    EXPECT_NEAR(lit.g, expected.g, 1);
+    EXPECT_NEAR(lit.b, expected.b, 1);
+    copy.SetLocalScale(Vec3{1.f});
+    EXPECT_NE(PixelOver(Renderer::Capture(), stretched), lit) << "the stretch must show in the light";
+}
+
+// Either way of smoothing the world, the overlays painted over it keep their edges sharp.
+TEST_F(RendererTest, TheWorldsEdgesAreSmoothedAndTheOverlaysAreNot)
+{
+    AddBlock({0.f, 0.f, -3.f}, {3.f, 0.1f, 3.f}, Flat(kWhite, DrawStage::Things))
+        .object()
+        .SetLocalRotation(AngleAxis(20.f, kUp));
+    auto& picture = Scene::Create("picture").Add<Picture>();
+    picture.list.AddPicture({60.f, 125.f}, {20.f, 6.f}, {-6.f, 20.f}, Pixel::From(kWhite));
+    // Greys, away from the edges of the screen, in rows from the top.
+    const auto countGreys = [](const Bitmap& shot, int fromRow, int toRow) {
+        int greys = 0;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 2; x < shot.width() - 2; ++x)
+                greys += shot.At(x, y).r != 0 && shot.At(x, y).r != 255;
+        return greys;
+    };
+
+    Window::Current();
+    for (const Rasteriser rasteriser : {Rasteriser::Gpu, Rasteriser::Software})
+    {
+        FramePainter painter(rasteriser);
+        painter.Paint();
+        const Bitmap shot = painter.ReadPixels();
+        ASSERT_EQ(shot.At(60, 35), Pixel::From(kWhite));
+        ASSERT_EQ(PixelOver(shot, {0.f, 0.f, -3.f}), Pixel::From(kWhite));
+        EXPECT_EQ(countGreys(shot, 2, 75), 0) << static_cast<int>(rasteriser);
+        EXPECT_GT(countGreys(shot, 85, 158), 20) << static_cast<int>(rasteriser);
+    }
 }
 
 TEST_F(RendererTest, OverlaysAreOrderedScissoredUprightAndFollowTheirTexture)

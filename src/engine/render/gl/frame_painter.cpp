@@ -13,6 +13,8 @@ namespace
 constexpr int kShadowMaskHeight = 320; // pixels; shadows are soft, so a coarse mask serves any screen
 constexpr float kMarkDepth = 0.02f;    // world units below the floor; more than the depth buffer's error
 constexpr int kDiscSides = 64;
+// Without a GPU, about 2.5 ms of the driver's work on this thread: see `HandOver`.
+constexpr int kTrianglesPerHandOver = 15'000;
 
 // The stencil's values.
 constexpr GLint kAroundOpening = 1;
@@ -44,10 +46,11 @@ void SetTransparent(bool isTransparent)
 
 } // namespace
 
-FramePainter::FramePainter()
-    : m_Meshes(m_Textures, m_Stats), m_Shadows(Shaders::ForShadows(), m_Textures, m_Stats),
+FramePainter::FramePainter(Rasteriser rasteriser)
+    : m_Rasteriser(rasteriser), m_Meshes(m_Textures, m_Stats), m_Shadows(Shaders::ForShadows(), m_Textures, m_Stats),
       m_Effects(Shaders::ForDrawLists(), m_Textures, m_Stats), m_Overlays(Shaders::ForDrawLists(), m_Textures, m_Stats),
-      m_Disc(MakeDiscBatch())
+      m_Disc(MakeDiscBatch()),
+      m_World(rasteriser == Rasteriser::Gpu ? RenderTarget::Kind::World : RenderTarget::Kind::WorldToFilter)
 {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);
@@ -58,13 +61,14 @@ FrameStats FramePainter::Paint()
 {
     const Vec2Int size = Screen::size();
     m_Stats = {};
+    m_HandedOverAt = 0;
     m_Frame.Collect();
     UpdateTextures();
     if (m_Frame.hasCamera())
     {
         PaintShadows(size);
         PaintWorld(size);
-        m_World.ResolveInto(m_Picture);
+        SmoothWorldIntoPicture();
     }
     else
     {
@@ -120,6 +124,7 @@ void FramePainter::PaintWorld(const Vec2Int& size)
     PaintStage(DrawStage::Floor);
     PaintStage(DrawStage::Water);
     CutOpenings();
+    HandOver();
     PaintStage(DrawStage::Scenery);
     PaintStage(DrawStage::Things);
     glDisable(GL_CULL_FACE);
@@ -138,8 +143,21 @@ void FramePainter::PaintStage(DrawStage stage)
         SetTransparent(batch.material->transparent);
         glBlendEquation(batch.material->blend == Blend::Lighter ? GL_MAX : GL_FUNC_ADD);
         m_Meshes.Paint(batch);
+        if (m_Stats.triangles - m_HandedOverAt >= kTrianglesPerHandOver)
+            HandOver();
     }
     glBlendEquation(GL_FUNC_ADD);
+}
+
+// A software driver shades, sets up and bins every triangle on this thread, and its rasterising threads start on them
+// only when it is handed the work: handed over in parts, the two overlap, which changes no pixel. A GPU's driver hands
+// work over by itself, and on a tiling GPU each early hand-over would cost a pass over every tile, so there the frame
+// goes in one piece.
+void FramePainter::HandOver()
+{
+    m_HandedOverAt = m_Stats.triangles;
+    if (m_Rasteriser == Rasteriser::Software)
+        glFlush();
 }
 
 // The stencil marks the floor in and around each opening. The wall then replaces the floor there, depth and all,
@@ -177,6 +195,19 @@ void FramePainter::MarkFloorWithin(const Opening& opening, float radius)
     const Vec3 center{opening.center.x, -kMarkDepth, opening.center.z};
     m_Disc.instances.assign(1, MeshInstance::At(Compose(center, kNoRotation, Vec3(radius)), kWhite));
     m_Meshes.Paint(m_Disc);
+}
+
+// A GPU smooths the world's edges with four samples a pixel, which cost it little. A software driver would spend
+// most of its rasterising on them, so there the world is drawn with one sample a pixel, copied, and its edges
+// filtered. Either way only the world is smoothed: the overlays are painted after, and their text stays as sharp as
+// it was drawn.
+void FramePainter::SmoothWorldIntoPicture()
+{
+    m_World.ResolveInto(m_Picture);
+    if (m_Rasteriser == Rasteriser::Gpu)
+        return;
+    SetTransparent(false);
+    m_EdgeFilter.Paint(m_World.texture());
 }
 
 void FramePainter::PaintOverlays(const Vec2Int& size)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/mesh_painter.h"
+#include "engine/render/gl/rasteriser.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -13,7 +15,7 @@ namespace Engine
 class FramePainter
 {
 public:
-    FramePainter();
+    explicit FramePainter(Rasteriser rasteriser = CurrentRasteriser());
 
     FrameStats Paint();
     // Waits for the driver to finish the picture.
@@ -31,8 +33,12 @@ private:
     void PaintStage(DrawStage stage);
     void CutOpenings();
     void MarkFloorWithin(const Opening& opening, float radius);
+    void SmoothWorldIntoPicture();
     void PaintOverlays(const Vec2Int& size);
+    void HandOver();
 
+    Rasteriser m_Rasteriser;
+    int m_HandedOverAt = 0; // triangles into the frame
     RenderFrame m_Frame;
     FrameStats m_Stats;
     TextureCache m_Textures;
@@ -41,8 +47,9 @@ private:
     ListPainter<Vec3> m_Effects;
     ListPainter<Vec2> m_Overlays;
     MeshBatch m_Disc;
+    EdgeFilter m_EdgeFilter;
     RenderTarget m_ShadowMask{RenderTarget::Kind::Mask};
-    RenderTarget m_World{RenderTarget::Kind::World};
+    RenderTarget m_World;
     RenderTarget m_Picture{RenderTarget::Kind::Picture};
 };
 

@@ -26,6 +26,9 @@ void DescribeLayout(const VertexArray& array)
     array.DescribeFloats(Instances, Shaders::kTint, 4, sizeof(MeshInstance), offsetof(MeshInstance, tint));
     for (unsigned row = 0; row < 3; ++row)
         array.DescribeFloats(Instances, Shaders::kFirstRow + row, 4, sizeof(MeshInstance), row * sizeof(Vec4));
+    for (unsigned column = 0; column < 3; ++column)
+        array.DescribeFloats(Instances, Shaders::kFirstNormalTurn + column, 3, sizeof(MeshInstance),
+                             offsetof(MeshInstance, normalTurn) + column * sizeof(Vec3));
 }
 
 } // namespace

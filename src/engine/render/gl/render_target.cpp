@@ -9,7 +9,8 @@ namespace Engine
 namespace
 {
 
-// Every OpenGL ES 3 driver has four. Without a GPU they cost no more than a smoothing filter, and look far better.
+// Every OpenGL ES 3 driver has four, and a GPU pays little for them. Without one they are most of the rasteriser's
+// work (three fifths of it in a busy frame), so there the world is drawn with one and smoothed by `EdgeFilter`.
 constexpr int kWorldSamples = 4;
 
 void AttachBuffer(GLenum attachment, GLuint buffer, GLenum format, int samples, const Vec2Int& size)
@@ -19,10 +20,10 @@ void AttachBuffer(GLenum attachment, GLuint buffer, GLenum format, int samples, 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void AttachMask(GLuint texture, const Vec2Int& size)
+void AttachTexture(GLuint texture, GLint format, GLenum channels, const Vec2Int& size)
 {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, channels, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -35,11 +36,11 @@ void AttachMask(GLuint texture, const Vec2Int& size)
 RenderTarget::RenderTarget(Kind kind) : m_Kind(kind)
 {
     glGenFramebuffers(1, &m_Framebuffer);
-    if (kind == Kind::Mask)
+    if (isTexture())
         glGenTextures(1, &m_Color);
     else
         glGenRenderbuffers(1, &m_Color);
-    if (kind == Kind::World)
+    if (hasDepth())
         glGenRenderbuffers(1, &m_Depth);
 }
 
@@ -53,12 +54,15 @@ void RenderTarget::Bind(const Vec2Int& size)
 
 void RenderTarget::Allocate()
 {
+    const int samples = m_Kind == Kind::World ? kWorldSamples : 0;
     if (m_Kind == Kind::Mask)
-        AttachMask(m_Color, m_Size);
+        AttachTexture(m_Color, GL_R8, GL_RED, m_Size);
+    else if (m_Kind == Kind::WorldToFilter)
+        AttachTexture(m_Color, GL_RGBA8, GL_RGBA, m_Size);
     else
-        AttachBuffer(GL_COLOR_ATTACHMENT0, m_Color, GL_RGBA8, m_Kind == Kind::World ? kWorldSamples : 0, m_Size);
-    if (m_Kind == Kind::World)
-        AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, m_Depth, GL_DEPTH24_STENCIL8, kWorldSamples, m_Size);
+        AttachBuffer(GL_COLOR_ATTACHMENT0, m_Color, GL_RGBA8, samples, m_Size);
+    if (hasDepth())
+        AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, m_Depth, GL_DEPTH24_STENCIL8, samples, m_Size);
 
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     {

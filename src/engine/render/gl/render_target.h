@@ -11,9 +11,10 @@ class RenderTarget
 public:
     enum class Kind
     {
-        World,   // four samples a pixel, with depth and stencil
-        Picture, // plain colour
-        Mask,    // one channel, to be read as a texture
+        World,         // four samples a pixel, with depth and stencil
+        WorldToFilter, // one sample a pixel, with depth and stencil, its colour to be read as a texture
+        Picture,       // plain colour
+        Mask,          // one channel, to be read as a texture
     };
 
     explicit RenderTarget(Kind kind);
@@ -30,6 +31,8 @@ public:
 
 private:
     void Allocate();
+    bool isTexture() const { return m_Kind == Kind::WorldToFilter || m_Kind == Kind::Mask; }
+    bool hasDepth() const { return m_Kind == Kind::World || m_Kind == Kind::WorldToFilter; }
     void CopyTo(unsigned framebuffer, const Vec2Int& corner) const;
 
     Kind m_Kind;

@@ -18,6 +18,7 @@ layout(location = 3) in vec4 aTint;
 layout(location = 4) in vec4 aRowX;
 layout(location = 5) in vec4 aRowY;
 layout(location = 6) in vec4 aRowZ;
+layout(location = 7) in mat3 aNormalTurn;
 uniform mat4 uWorldToClip;
 uniform vec4 uColor;
 uniform float uTextureSize;
@@ -46,9 +47,7 @@ void main()
     vColor = aColor * aTint * uColor;
     if (kIsLit)
     {
-        // The cofactors turn normals rightly under any stretch.
-        mat3 turn = mat3(cross(aRowY.xyz, aRowZ.xyz), cross(aRowZ.xyz, aRowX.xyz), cross(aRowX.xyz, aRowY.xyz));
-        vec3 normal = normalize(aNormal * turn);
+        vec3 normal = normalize(aNormal * aNormalTurn);
         vColor = Light(vColor.rgb, normal, world.y);
         vOffGlint = vec2(dot(normal, uGlintX), dot(normal, uGlintY)) / kHighlightSize;
     }
@@ -170,6 +169,116 @@ void main()
     oColor = vColor * (1.0 - smoothstep(0.25, 0.5, distance(vUv, vec2(0.5))));
 })";
 
+// One triangle that covers the screen.
+constexpr const char* kScreenVertex = R"(
+void main()
+{
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+// Finds where the brightness steps between neighbours, and which way that edge runs. It then walks along the edge
+// to both of its ends, or as far as it may: where the pixel lies along a stair-step tells how much of the pixel
+// across the edge to blend in, as coverage would. A pixel that stands out from all its neighbours, too small to have
+// an edge, is blended toward them a little.
+constexpr const char* kEdgeFilterFragment = R"(
+uniform sampler2D uPicture;
+out vec4 oColor;
+
+const float kLeastContrast = 0.0312;   // brightness steps smaller than this are left alone,
+const float kLeastShare = 0.125;       // and those smaller than this share of the brightest neighbour
+const float kLoneBlend = 0.75;         // at most, for a pixel unlike all its neighbours
+const int kWalkSteps = 10;
+const float kStride[kWalkSteps] = float[](1.0, 1.5, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0, 4.0, 8.0); // pixels
+
+float Brightness(vec3 color)
+{
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+float BrightnessAt(vec2 at)
+{
+    return Brightness(textureLod(uPicture, at, 0.0).rgb);
+}
+
+ivec2 texel; // this pixel's
+ivec2 last;  // the last texel of the picture
+
+// A neighbour's own value, unfiltered, which costs less.
+float Near(int right, int up)
+{
+    return Brightness(texelFetch(uPicture, clamp(texel + ivec2(right, up), ivec2(0), last), 0).rgb);
+}
+
+void main()
+{
+    texel = ivec2(gl_FragCoord.xy);
+    last = textureSize(uPicture, 0) - 1;
+    vec2 pixel = 1.0 / vec2(last + 1);
+    vec2 uv = gl_FragCoord.xy * pixel;
+    float m = Near(0, 0);
+    float n = Near(0, 1), s = Near(0, -1), e = Near(1, 0), w = Near(-1, 0);
+    float brightest = max(m, max(max(n, s), max(e, w)));
+    float contrast = brightest - min(m, min(min(n, s), min(e, w)));
+    // The picture is there already. Without a GPU, a block of pixels that all end here skips the rest.
+    if (contrast < max(kLeastContrast, kLeastShare * brightest))
+        discard;
+    float ne = Near(1, 1), nw = Near(-1, 1), se = Near(1, -1), sw = Near(-1, -1);
+
+    // An edge that runs along the rows changes most from row to row.
+    float betweenRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+    float betweenColumns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+    bool alongRows = betweenRows >= betweenColumns;
+    vec2 along = alongRows ? vec2(pixel.x, 0.0) : vec2(0.0, pixel.y);
+    vec2 across = alongRows ? vec2(0.0, pixel.y) : vec2(pixel.x, 0.0);
+    float before = alongRows ? s : w;
+    float after = alongRows ? n : e;
+    // The edge lies toward the neighbour that differs the more.
+    float beyond = after;
+    if (abs(before - m) >= abs(after - m))
+    {
+        across = -across;
+        beyond = before;
+    }
+    float onEdge = 0.5 * (m + beyond);
+    float endsAt = 0.25 * abs(beyond - m);
+
+    // Half a pixel across, on the edge itself, where the filtered texture reads `onEdge` for as long as it goes on.
+    vec2 back = uv + 0.5 * across - along;
+    vec2 ahead = uv + 0.5 * across + along;
+    float backEnd = BrightnessAt(back) - onEdge;
+    float aheadEnd = BrightnessAt(ahead) - onEdge;
+    for (int walked = 0; walked < kWalkSteps; ++walked)
+    {
+        bool isBackDone = abs(backEnd) >= endsAt;
+        bool isAheadDone = abs(aheadEnd) >= endsAt;
+        if (isBackDone && isAheadDone)
+            break;
+        if (!isBackDone)
+        {
+            back -= kStride[walked] * along;
+            backEnd = BrightnessAt(back) - onEdge;
+        }
+        if (!isAheadDone)
+        {
+            ahead += kStride[walked] * along;
+            aheadEnd = BrightnessAt(ahead) - onEdge;
+        }
+    }
+    float toBack = dot(uv - back, along);
+    float toAhead = dot(ahead - uv, along);
+    float nearerEnd = toBack < toAhead ? backEnd : aheadEnd;
+    // Only the half of the stair-step on this pixel's side of the nearer end is blended: at that end the edge turns
+    // away from this pixel's brightness.
+    bool isStep = (nearerEnd < 0.0) != (m < onEdge);
+    float shift = isStep ? 0.5 - min(toBack, toAhead) / (toBack + toAhead) : 0.0;
+
+    float around = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float lone = smoothstep(0.0, 1.0, clamp(abs(around - m) / contrast, 0.0, 1.0));
+    shift = max(shift, lone * lone * kLoneBlend);
+    oColor = vec4(textureLod(uPicture, uv + shift * across, 0.0).rgb, 1.0);
+})";
+
 std::string Constant(const char* name, float value)
 {
     return fmt::format("const float {} = {:f};\n", name, value);
@@ -225,6 +334,11 @@ ShaderSource ForDrawLists()
 ShaderSource ForShadows()
 {
     return {kListVertex, kShadowFragment};
+}
+
+ShaderSource ForEdgeFilter()
+{
+    return {kScreenVertex, kEdgeFilterFragment};
 }
 
 } // namespace Engine::Shaders

@@ -13,7 +13,8 @@ enum Attribute : unsigned
     kColor,
     kNormalOrUv,
     kTint,
-    kFirstRow, // and the two after it
+    kFirstRow,                        // and the two after it
+    kFirstNormalTurn = kFirstRow + 3, // and the two after it
 };
 
 enum TextureUnit : int
@@ -26,5 +27,7 @@ ShaderSource ForMeshes(Shading shading);
 ShaderSource ForDrawLists();
 // Takes a draw list and paints a soft spot over each of its pictures.
 ShaderSource ForShadows();
+// Smooths the edges in a picture, drawn over the whole target: see `EdgeFilter`.
+ShaderSource ForEdgeFilter();
 
 } // namespace Engine::Shaders

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+
+namespace Engine
+{
+
+// Smooths the stair-steps along the edges of a finished picture, in one pass over its pixels. Without a GPU this
+// costs far less than drawing with several samples a pixel, which multiplies the rasteriser's work.
+class EdgeFilter
+{
+public:
+    EdgeFilter();
+
+    // Smooths the picture's edges into the target that is bound, which must hold a copy of it: only the pixels on
+    // edges are painted.
+    void Paint(unsigned pictureTexture) const;
+
+private:
+    Program m_Program;
+};
+
+} // namespace Engine
