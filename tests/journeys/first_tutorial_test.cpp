@@ -1,5 +1,7 @@
 #include "core/events/event_dispatcher.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/virtual_camera.h"
+#include "gameplay/flow/game_play_group.h"
 #include "gameplay/hole/hole.h"
 #include "gameplay/hole/hole_layout.h"
 #include "gameplay/items/collect_item_data.h"
@@ -66,14 +68,16 @@ TEST_F(FirstTutorial, AQuickSwallowLeavesNoEarlierHintBehind)
 }
 
 // The last hint stands under the objectives. At the top rail the hole, its level and its bar keep below it as they keep
-// below the objectives, wherever it bobs.
+// below the objectives, wherever it bobs; once the tutorial is over, the hole has its whole part of the picture again.
 TEST_F(FirstTutorial, TheLastHintLeavesTheHoleWholeAtTheTopRail)
 {
+    const auto holeTop = [] { return gamePlay().playCamera->framing->followedPart.max.y; };
     for (const Vec2Int& size : {Vec2Int{540, 960}, Vec2Int{768, 1024}, Vec2Int{450, 1000}})
     {
         options.size = size;
         Start();
         Until("moveYourHole");
+        const float freeTop = holeTop();
         Drag({0, -30}, 0.1f);
         EventDispatcher::RaiseEvent(EventList::GamePlay::COLLECT_ITEM, CollectItemData{.itemID = "food_80"});
         Drag({0, 300}, 6.f);
@@ -91,6 +95,10 @@ TEST_F(FirstTutorial, TheLastHintLeavesTheHoleWholeAtTheTopRail)
             for (const Rect& part : Sight::HoleParts())
                 overlaps += part.Overlaps(bubble.Require<RectTransform>().screenRect());
         EXPECT_EQ(overlaps, 0) << where;
+
+        StartLevel(*this, 2);
+        EXPECT_EQ(holeTop(), freeTop) << where;
+        StartLevel(*this, 1); // so that the next start plays the tutorial again
         Kill();
     }
 }
