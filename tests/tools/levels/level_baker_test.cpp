@@ -88,7 +88,7 @@ TEST_F(LevelBakerTest, RefusesWhatCannotBePlayed)
 }
 
 // A die first fits the hole at its second level, six units wide. That keeps its middle three units from every wall, so
-// its opening misses the rounded corners of the island, though it sweeps round an inner corner.
+// its opening misses the outer corners of the island, though it sweeps round an inner corner.
 TEST_F(LevelBakerTest, RefusesAnItemOutOfReachOfTheSmallestHoleThatTakesIt)
 {
     const TemporaryFolder folder;
