@@ -7,13 +7,17 @@ namespace Engine
 
 namespace
 {
-// By detail, as shares of the model's largest extent.
-constexpr std::array kTolerances{0.045f, 0.016f, 0.006f};
+// By detail, as shares of the model's largest extent: about two thirds of a pixel at the largest size of each level,
+// and half a pixel at 250, where the largest items are seen.
+constexpr std::array kTolerances{0.045f,  0.032f,  0.026f,  0.021f,  0.016f,  0.0133f,
+                                 0.0105f, 0.0084f, 0.0067f, 0.0052f, 0.0042f, 0.002f};
 // A shape smaller than this many tolerances is left out.
 constexpr float kSmallestShape = 2.5f;
 // By detail: a shape is never built more coarsely than this share of its own extent, so that small ones keep their
 // form.
-constexpr std::array kCoarsestShape{0.2f, 0.14f, 0.05f};
+constexpr std::array kCoarsestShape{0.2f, 0.185f, 0.17f, 0.155f, 0.14f, 0.12f,
+                                    0.1f, 0.085f, 0.07f, 0.06f,  0.05f, 0.04f};
+static_assert(kTolerances.size() == kMeshDetails.size() && kCoarsestShape.size() == kMeshDetails.size());
 
 float LargestExtent(const MeshData& mesh)
 {
