@@ -18,6 +18,7 @@ enum class MeshDetail
     Medium21, // up to 21
     Medium26, // up to 26
     Medium32, // up to 32
+    Medium36, // up to 36
     Medium,   // up to 40
     High50,   // up to 50
     High64,   // up to 64
@@ -28,10 +29,10 @@ enum class MeshDetail
     High      // larger: the largest items close up, and icons
 };
 
-inline constexpr std::array kMeshDetails{MeshDetail::Low,      MeshDetail::Medium21, MeshDetail::Medium26,
-                                         MeshDetail::Medium32, MeshDetail::Medium,   MeshDetail::High50,
-                                         MeshDetail::High64,   MeshDetail::High80,   MeshDetail::High100,
-                                         MeshDetail::High128,  MeshDetail::High160,  MeshDetail::High};
+inline constexpr std::array kMeshDetails{
+    MeshDetail::Low,     MeshDetail::Medium21, MeshDetail::Medium26, MeshDetail::Medium32, MeshDetail::Medium36,
+    MeshDetail::Medium,  MeshDetail::High50,   MeshDetail::High64,   MeshDetail::High80,   MeshDetail::High100,
+    MeshDetail::High128, MeshDetail::High160,  MeshDetail::High};
 
 // A shape, or a group of parts, and the places where its copies stand.
 struct MeshPart

@@ -12,14 +12,14 @@ namespace
 // Below these sizes on screen the next coarser level is used: those of `MeshDetail`. A mesh with fewer levels takes
 // the smallest sizes, so that it draws its finest at all but those.
 constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {160.f, 128.f, 100.f, 80.f, 64.f, 50.f,
-                                                                  40.f,  32.f,  26.f,  21.f, 17.f};
+                                                                  40.f,  36.f,  32.f,  26.f, 21.f, 17.f};
 
 } // namespace
 
 Mesh::Mesh(std::vector<MeshData> levels)
 {
     if (levels.empty() || levels.size() > kMaxLevels)
-        throw std::invalid_argument("A mesh has from one to twelve levels of detail");
+        throw std::invalid_argument("A mesh has from one to thirteen levels of detail");
     std::ranges::sort(levels, std::greater{}, &MeshData::triangleCount);
     // A level that saves nothing would only split the copies into more draw calls.
     for (MeshData& level : levels)

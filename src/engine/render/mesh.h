@@ -17,7 +17,7 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 class Mesh
 {
 public:
-    static constexpr size_t kMaxLevels = 12;
+    static constexpr size_t kMaxLevels = 13;
 
     static MeshPtr Create(MeshData data);
     // In any order: the more triangles a level has, the larger on screen it is used. A level that has no fewer
