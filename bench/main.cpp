@@ -71,6 +71,9 @@ const std::vector<Figure> kFigures = {
     {"scaling", [](Measurements&) { return MeasureScaling(); }},
     {"drawCalls", [](Measurements& taken) -> double { return taken.survey().drawCalls.value; }},
     {"triangles", [](Measurements& taken) -> double { return taken.survey().triangles.value; }},
+    // To a tenth and rounded down, so that a copy just short of the budget's bound does not read as reaching it.
+    {"coarsenedPx",
+     [](Measurements& taken) -> double { return std::floor(taken.survey().coarsenedPixels * 10.0) / 10.0; }},
     {"quietAllocations", [](Measurements&) { return InChildProcess(MeasureQuietAllocations); }},
     {"frameMs", [](Measurements& taken) { return taken.frames().medianMs; }},
     {"frameMsP99", [](Measurements& taken) { return taken.frames().p99Ms; }},

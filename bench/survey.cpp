@@ -68,6 +68,7 @@ private:
     {
         m_Game.RunFrame();
         m_Frame.Collect();
+        m_Survey.coarsenedPixels = std::max(m_Survey.coarsenedPixels, m_Frame.coarsenedPixels());
         const FrameStats weight = Weigh(m_Frame);
         ++m_Frames;
         m_Triangles += weight.triangles;
@@ -115,6 +116,7 @@ Survey Survey::Take()
         const Survey part = worker.Receive<Survey>();
         for (const auto peak : {&Survey::drawCalls, &Survey::triangles, &Survey::busiest, &Survey::largest})
             Raise(whole.*peak, part.*peak);
+        whole.coarsenedPixels = std::max(whole.coarsenedPixels, part.coarsenedPixels);
     }
     return whole;
 }

@@ -16,6 +16,8 @@ struct Survey
     Peak triangles;
     Peak busiest; // triangles in the average frame
     Peak largest; // items
+    // The largest size on screen, in pixels, of a copy that the triangle budget drew coarser than its size asks.
+    float coarsenedPixels = 0.f;
 
     // In several processes at once.
     static Survey Take();

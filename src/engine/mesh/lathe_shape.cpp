@@ -29,7 +29,10 @@ class Lathe
 public:
     Lathe(const LatheShape& shape, const Color& color, float tolerance) : m_Shape(shape), m_Color(color)
     {
-        m_Outline = MeshPath::Simplify(shape.isSmooth ? MeshPath::Smooth(shape.outline) : shape.outline, tolerance);
+        const float outlineTolerance =
+            shape.outlineTolerance > 0.f ? std::min(shape.outlineTolerance, tolerance) : tolerance;
+        m_Outline =
+            MeshPath::Simplify(shape.isSmooth ? MeshPath::Smooth(shape.outline) : shape.outline, outlineTolerance);
         const auto repeats = std::ranges::unique(m_Outline, {}, Flat);
         m_Outline.erase(repeats.begin(), repeats.end());
 

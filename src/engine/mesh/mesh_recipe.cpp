@@ -7,13 +7,20 @@ namespace Engine
 
 namespace
 {
-// By detail, as shares of the model's largest extent.
-constexpr std::array kTolerances{0.045f, 0.016f, 0.006f};
+// By detail, as shares of the model's largest extent: about two thirds of a pixel at the largest size of each level,
+// and half a pixel at 250, where the largest items are seen.
+constexpr std::array kTolerances{0.045f,  0.032f,  0.026f,  0.021f,  0.0185f, 0.016f, 0.0133f,
+                                 0.0105f, 0.0084f, 0.0067f, 0.0052f, 0.0042f, 0.002f};
 // A shape smaller than this many tolerances is left out.
 constexpr float kSmallestShape = 2.5f;
 // By detail: a shape is never built more coarsely than this share of its own extent, so that small ones keep their
 // form.
-constexpr std::array kCoarsestShape{0.2f, 0.14f, 0.05f};
+constexpr std::array kCoarsestShape{0.2f, 0.185f, 0.17f, 0.155f, 0.147f, 0.14f, 0.12f,
+                                    0.1f, 0.085f, 0.07f, 0.06f,  0.05f,  0.04f};
+static_assert(kTolerances.size() == kMeshDetails.size() && kCoarsestShape.size() == kMeshDetails.size());
+// The bumps of a blob's outline, such as a cupcake's rings of frosting, are seen by their shading, which a tolerance in
+// pixels smooths away: on copies larger than 40 pixels they are kept to this share of the model's extent.
+constexpr float kBlobOutlineShare = 0.006f;
 
 float LargestExtent(const MeshData& mesh)
 {
@@ -55,6 +62,7 @@ struct Builder
 {
     MeshDetail detail;
     float tolerance;
+    float blobOutlineTolerance; // 0 where the tolerance alone decides
     MeshData mesh;
 
     void AddPart(const MeshPart& part, const Mat4& parent, const Color& inherited)
@@ -80,6 +88,12 @@ struct Builder
             return;
         const float coarsest = kCoarsestShape[static_cast<std::size_t>(detail)] * extent;
         const float used = ownTolerance > 0.f ? std::min(ownTolerance, coarsest) : coarsest;
+        if (const auto* lathe = std::get_if<LatheShape>(&shape); lathe && lathe->isDrawn && blobOutlineTolerance > 0.f)
+        {
+            LatheShape finer = *lathe;
+            finer.outlineTolerance = blobOutlineTolerance / LargestScale(transform);
+            return mesh.Append(BuildShape(finer, color, used), transform);
+        }
         mesh.Append(std::visit([&](const auto& kind) { return BuildShape(kind, color, used); }, shape), transform);
     }
 };
@@ -87,15 +101,16 @@ struct Builder
 
 MeshData MeshRecipe::Build(MeshDetail detail) const
 {
-    const auto build = [&](MeshDetail wanted, float tolerance) {
-        Builder builder{wanted, tolerance, {}};
+    const auto build = [&](MeshDetail wanted, float tolerance, float blobOutlineTolerance) {
+        Builder builder{wanted, tolerance, blobOutlineTolerance, {}};
         for (const MeshPart& part : parts)
             builder.AddPart(part, Mat4(1.f), kWhite);
         return std::move(builder.mesh);
     };
     // A tolerance of 0 asks for a rough draft of every shape, enough to measure the model by.
-    const float extent = LargestExtent(build(MeshDetail::Low, 0.f));
-    return build(detail, extent * kTolerances[static_cast<std::size_t>(detail)]);
+    const float extent = LargestExtent(build(MeshDetail::Low, 0.f, 0.f));
+    const float blobOutline = detail > MeshDetail::Medium ? extent * kBlobOutlineShare : 0.f;
+    return build(detail, extent * kTolerances[static_cast<std::size_t>(detail)], blobOutline);
 }
 
 void MeshRecipe::Transform(const Mat4& transform)

@@ -10,15 +10,29 @@ namespace Engine
 {
 
 // Each step strays from the true shape by well under a pixel at the largest size on screen that its level is drawn
-// at, so that round things keep a round outline.
+// at, so that round things keep a round outline. A level is as coarse as that allows, so the finer ones are many and
+// close together, and each copy spends little more than its own size asks. A recipe names three bands of them.
 enum class MeshDetail
 {
-    Low,    // up to 17 pixels across
-    Medium, // up to 40
-    High    // larger, close-ups and icons
+    Low,      // up to 17 pixels across
+    Medium21, // up to 21
+    Medium26, // up to 26
+    Medium32, // up to 32
+    Medium36, // up to 36
+    Medium,   // up to 40
+    High50,   // up to 50
+    High64,   // up to 64
+    High80,   // up to 80
+    High100,  // up to 100
+    High128,  // up to 128
+    High160,  // up to 160
+    High      // larger: the largest items close up, and icons
 };
 
-inline constexpr std::array kMeshDetails{MeshDetail::Low, MeshDetail::Medium, MeshDetail::High};
+inline constexpr std::array kMeshDetails{
+    MeshDetail::Low,     MeshDetail::Medium21, MeshDetail::Medium26, MeshDetail::Medium32, MeshDetail::Medium36,
+    MeshDetail::Medium,  MeshDetail::High50,   MeshDetail::High64,   MeshDetail::High80,   MeshDetail::High100,
+    MeshDetail::High128, MeshDetail::High160,  MeshDetail::High};
 
 // A shape, or a group of parts, and the places where its copies stand.
 struct MeshPart

@@ -91,15 +91,27 @@ Transforms ReadCopies(PartReader& part, const Vec3& stretch)
     return copies;
 }
 
-MeshDetail ReadDetail(PartReader& part, std::string_view name, MeshDetail fallback)
+// What a recipe calls "low", "medium" and "high": the levels up to 17 pixels, up to 40, and larger.
+struct DetailBand
+{
+    std::string_view name;
+    MeshDetail first;
+    MeshDetail last;
+};
+
+constexpr std::array kDetailBands{DetailBand{"low", MeshDetail::Low, MeshDetail::Low},
+                                  DetailBand{"medium", MeshDetail::Medium21, MeshDetail::Medium},
+                                  DetailBand{"high", MeshDetail::High50, MeshDetail::High}};
+
+// `from` a band takes its first level, `upTo` its last.
+MeshDetail ReadDetail(PartReader& part, std::string_view name, MeshDetail DetailBand::* end, MeshDetail fallback)
 {
     const Json* member = part.Find(name);
     if (!member)
         return fallback;
-    constexpr std::array kNames{"low", "medium", "high"};
-    for (const MeshDetail detail : kMeshDetails)
-        if (member->AsString() == kNames[static_cast<std::size_t>(detail)])
-            return detail;
+    for (const DetailBand& band : kDetailBands)
+        if (member->AsString() == band.name)
+            return band.*end;
     throw member->Unexpected("\"low\", \"medium\" or \"high\"");
 }
 
@@ -119,8 +131,8 @@ MeshPart ReadPart(const Json& json)
 
     part.copies = ReadCopies(reader, shape ? shape->stretch : Vec3(1.f));
     part.colors = reader.Colors("color");
-    part.leastDetail = ReadDetail(reader, "from", MeshDetail::Low);
-    part.mostDetail = ReadDetail(reader, "upTo", MeshDetail::High);
+    part.leastDetail = ReadDetail(reader, "from", &DetailBand::first, MeshDetail::Low);
+    part.mostDetail = ReadDetail(reader, "upTo", &DetailBand::last, MeshDetail::High);
     reader.RefuseUnknownMembers();
     return part;
 }

@@ -32,7 +32,9 @@ struct LatheShape
     std::vector<Color> stripes;     // taken in turn round the axis, where the outline sets no colour
     int stripeCount = 0;
     int ribCount = 0;
-    float ribDepth = 0.f; // share of the radius
+    float ribDepth = 0.f;         // share of the radius
+    float outlineTolerance = 0.f; // finer than the shape's own for the outline, when set
+    bool isDrawn = false;         // a blob's curve through a maker's points, whose bumps are seen by their shading
 };
 
 // A round section of changing radius, swept along a curve through the points. Both ends are closed.

@@ -134,7 +134,11 @@ std::optional<StretchedShape> ReadShape(PartReader& part)
     if (part.Find("lathe"))
         return StretchedShape{ReadLathe(part, part.Path("lathe", 2))};
     if (part.Find("blob"))
-        return StretchedShape{ReadLathe(part, part.Path("blob", 2), true)};
+    {
+        LatheShape blob = ReadLathe(part, part.Path("blob", 2), true);
+        blob.isDrawn = true;
+        return StretchedShape{blob};
+    }
     if (part.Find("tube"))
         return StretchedShape{TubeShape{part.Path("tube", 4)}};
     if (part.Find("box"))

@@ -9,16 +9,25 @@ namespace Engine
 namespace
 {
 
-// Below these sizes on screen the next coarser level is used: those of `MeshDetail`.
-constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {40.f, 17.f};
+// Below these sizes on screen the next coarser level is used: those of `MeshDetail`. A mesh with fewer levels takes
+// the smallest sizes, so that it draws its finest at all but those.
+constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {160.f, 128.f, 100.f, 80.f, 64.f, 50.f,
+                                                                  40.f,  36.f,  32.f,  26.f, 21.f, 17.f};
 
 } // namespace
 
-Mesh::Mesh(std::vector<MeshData> levels) : m_Levels(std::move(levels))
+Mesh::Mesh(std::vector<MeshData> levels)
 {
-    if (m_Levels.empty() || m_Levels.size() > kMaxLevels)
-        throw std::invalid_argument("A mesh has from one to three levels of detail");
-    std::ranges::sort(m_Levels, std::greater{}, &MeshData::triangleCount);
+    if (levels.empty() || levels.size() > kMaxLevels)
+        throw std::invalid_argument("A mesh has from one to thirteen levels of detail");
+    std::ranges::sort(levels, std::greater{}, &MeshData::triangleCount);
+    // A level that saves nothing would only split the copies into more draw calls.
+    for (MeshData& level : levels)
+    {
+        if (m_Levels.empty() || level.triangleCount() < m_Levels.back().triangleCount())
+            m_Levels.push_back(std::move(level));
+        m_LevelOfStep.push_back(m_Levels.size() - 1);
+    }
     m_Bounds = m_Levels.front().ComputeBounds();
 }
 
@@ -36,10 +45,11 @@ MeshPtr Mesh::Create(std::vector<MeshData> levels)
 
 size_t Mesh::LevelFor(float pixels) const
 {
-    size_t level = 0;
-    while (level + 1 < m_Levels.size() && pixels < kLevelPixels[level])
-        ++level;
-    return level;
+    const size_t steps = m_LevelOfStep.size();
+    size_t step = 0;
+    while (step + 1 < steps && pixels < kLevelPixels[kMaxLevels - steps + step])
+        ++step;
+    return m_LevelOfStep[step];
 }
 
 } // namespace Engine

@@ -17,13 +17,14 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 class Mesh
 {
 public:
-    static constexpr size_t kMaxLevels = 3;
+    static constexpr size_t kMaxLevels = 13;
 
     static MeshPtr Create(MeshData data);
-    // In any order: the more triangles a level has, the larger on screen it is used. Fails for none or too many.
+    // In any order: the more triangles a level has, the larger on screen it is used. A level that has no fewer
+    // triangles than a finer one is left out, and the finer one is used in its place. Fails for none or too many.
     static MeshPtr Create(std::vector<MeshData> levels);
 
-    // The finest first.
+    // The finest first; each has fewer triangles than the one before.
     std::span<const MeshData> levels() const { return m_Levels; }
     const Bounds& bounds() const { return m_Bounds; }
 
@@ -34,6 +35,7 @@ private:
     explicit Mesh(std::vector<MeshData> levels);
 
     std::vector<MeshData> m_Levels;
+    std::vector<size_t> m_LevelOfStep; // by the sizes that it was given levels for, from the largest: the level drawn
     Bounds m_Bounds;
 };
 

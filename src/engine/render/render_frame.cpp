@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/gui/gui.h"
+#include "engine/input/screen.h"
 #include "engine/loop/time.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
@@ -16,13 +17,12 @@ namespace Engine
 namespace
 {
 
-// Levels of detail are chosen as if every screen were this high, so that the triangle count is the same everywhere.
-constexpr float kReferenceHeight = 960.f;
 // Each copy takes the level that its size on screen asks for. Only a frame that would pass this budget draws its
-// smallest copies a level coarser, as many as it takes. It binds only on the busiest levels, where the copies that it
-// coarsens are too small to show it; at 70,000 those took a twentieth longer a frame without a GPU.
+// smallest copies a level coarser, as many as it takes, but never one of `kCoarsenedBelow` pixels or more, so the
+// busiest frames may pass it. Below that size the next coarser level still strays by under a pixel.
 constexpr size_t kTriangleBudget = 55'000;
-constexpr float kCoarsenedStep = 0.5f; // pixels
+constexpr float kCoarsenedBelow = 20.f; // pixels
+constexpr float kCoarsenedStep = 0.5f;  // pixels
 // An empty batch is kept this long for its memory; then it lets go of its mesh and material.
 constexpr int kMaxIdleFrames = 3600;
 
@@ -71,7 +71,7 @@ void RenderFrame::LookThroughMainCamera()
     m_HasCamera = camera != nullptr;
     m_Background = camera ? camera->backgroundColor : kBlack;
     if (camera)
-        m_View = View(camera->worldToCamera(), camera->projection(), kReferenceHeight);
+        m_View = View(camera->worldToCamera(), camera->projection(), static_cast<float>(Screen::size().y));
 }
 
 void RenderFrame::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& localToWorld, const Color& tint)
@@ -101,14 +101,16 @@ size_t RenderFrame::TrianglesAt(float coarserBelow) const
     return triangles;
 }
 
-// The least coarsening that the budget allows. It changes gradually with the view, so only a few meshes change level
-// at a time.
+// The least coarsening that the budget allows, up to `kCoarsenedBelow`. It changes gradually with the view, so only a
+// few meshes change level at a time.
 float RenderFrame::ChooseCoarsening() const
 {
     if (TrianglesAt(0.f) <= kTriangleBudget)
         return 0.f;
+    if (TrianglesAt(kCoarsenedBelow) > kTriangleBudget)
+        return kCoarsenedBelow;
     float tooMuch = 0.f;
-    float affordable = std::ranges::max(m_Seen, {}, &SeenMesh::pixels).pixels + 1.f;
+    float affordable = kCoarsenedBelow;
     while (affordable - tooMuch > kCoarsenedStep)
     {
         const float middle = (affordable + tooMuch) / 2.f;
@@ -119,10 +121,13 @@ float RenderFrame::ChooseCoarsening() const
 
 void RenderFrame::FillBatches(float coarserBelow)
 {
+    m_CoarsenedPixels = 0.f;
     for (const SeenMesh& seen : m_Seen)
     {
         const auto& [mesh, material, instance, pixels] = seen;
         const size_t level = LevelOf(seen, coarserBelow);
+        if (level != mesh->LevelFor(pixels))
+            m_CoarsenedPixels = std::max(m_CoarsenedPixels, pixels);
         MeshBatch& batch =
             m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
         if (!batch.mesh)

@@ -84,6 +84,8 @@ public:
     const DrawList3D& effects() const { return m_Effects; }
     const std::vector<Opening>& openings() const { return m_Openings; }
     const std::vector<Overlay>& overlays() const { return m_Overlays; }
+    // The size on screen of the largest copy that the triangle budget drew coarser than its size asks; 0 if none.
+    float coarsenedPixels() const { return m_CoarsenedPixels; }
 
 private:
     struct SeenMesh
@@ -91,7 +93,7 @@ private:
         MeshPtr mesh;
         MaterialPtr material;
         MeshInstance instance;
-        float pixels = 0.f; // across
+        float pixels = 0.f; // across, in the picture's own pixels
     };
 
     void Clear();
@@ -113,6 +115,7 @@ private:
     DrawList3D m_Effects;
     std::vector<Opening> m_Openings;
     std::vector<Overlay> m_Overlays;
+    float m_CoarsenedPixels = 0.f;
 };
 
 } // namespace Engine

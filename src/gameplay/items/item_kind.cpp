@@ -1,5 +1,7 @@
 #include "gameplay/items/item_kind.h"
 
+#include <ranges>
+
 namespace Vexlo
 {
 
@@ -63,8 +65,10 @@ MeshData ItemKind::BuildMesh(MeshDetail detail, bool isReskin) const
 
 std::vector<MeshData> ItemKind::BuildMeshes(bool isReskin) const
 {
-    return {BuildMesh(MeshDetail::High, isReskin), BuildMesh(MeshDetail::Medium, isReskin),
-            BuildMesh(MeshDetail::Low, isReskin)};
+    std::vector<MeshData> levels;
+    for (const MeshDetail detail : kMeshDetails | std::views::reverse)
+        levels.push_back(BuildMesh(detail, isReskin));
+    return levels;
 }
 
 } // namespace Vexlo

@@ -47,6 +47,56 @@ TEST(MeshRecipe, LowDetailIsCheapAndDropsSmallParts)
     EXPECT_TRUE(hasRed(recipe.Build(MeshDetail::High)));
 }
 
+// "low" is up to 17 pixels, "medium" up to 40 and "high" larger, however many levels each of them holds.
+TEST(MeshRecipe, FromAndUpToNameBandsOfLevels)
+{
+    const MeshRecipe recipe = MeshRecipe::Parse(R"([{"box": 1},
+        {"sphere": 0.2, "at": [0,2,0], "color": "#f00", "from": "medium", "upTo": "medium"},
+        {"sphere": 0.2, "at": [0,2,0], "color": "#00f", "from": "high"}])");
+    const auto colorOnTop = [&](MeshDetail detail) { return recipe.Build(detail).vertices.back().color; };
+    const Color box = kWhite;
+    const Color red = Color::Hex(0xff0000);
+    const Color blue = Color::Hex(0x0000ff);
+    const std::pair<MeshDetail, Color> cases[] = {
+        {MeshDetail::Low, box},     {MeshDetail::Medium21, red}, {MeshDetail::Medium, red},
+        {MeshDetail::High50, blue}, {MeshDetail::High, blue},
+    };
+    for (const auto& [detail, color] : cases)
+        EXPECT_EQ(colorOnTop(detail), color) << static_cast<int>(detail);
+}
+
+// Their shading shows them, so on copies larger than 40 pixels the outline of a blob keeps within 0.006 of the model's
+// width of the true curve, however coarse the level: a cupcake keeps its rings of frosting.
+TEST(MeshRecipe, ABlobKeepsTheBumpsOfItsOutlineAboveFortyPixels)
+{
+    const MeshRecipe blob =
+        MeshRecipe::Parse(R"([{"blob": [4,4, 5,5, 3.7,6.2, 3.7,7.1, 2.2,8.1, 2,8.9, 0,9.6], "color": "#fff"}])");
+    // The outline, as (height, radius), from the vertices that face -z.
+    const auto outline = [&](MeshDetail detail) {
+        std::vector<Vec2> points;
+        for (const MeshVertex& vertex : blob.Build(detail).vertices)
+            if (std::abs(vertex.position.x) < 1e-4f && vertex.position.z <= 0.f)
+                points.emplace_back(vertex.position.y, -vertex.position.z);
+        std::ranges::sort(points, {}, [](const Vec2& point) { return point.x; });
+        return points;
+    };
+    const auto distanceTo = [](const std::vector<Vec2>& line, const Vec2& point) {
+        float nearest = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        {
+            const Vec2 piece = line[i + 1] - line[i];
+            const float t = std::clamp(glm::dot(point - line[i], piece) / glm::dot(piece, piece), 0.f, 1.f);
+            nearest = std::min(nearest, glm::distance(point, line[i] + t * piece));
+        }
+        return nearest;
+    };
+    const std::vector<Vec2> truth = outline(MeshDetail::High);
+    constexpr float kWidth = 10.f;
+    for (const MeshDetail detail : {MeshDetail::High50, MeshDetail::High64})
+        for (const Vec2& point : truth)
+            ASSERT_LT(distanceTo(outline(detail), point), 0.006f * kWidth) << static_cast<int>(detail);
+}
+
 TEST(MeshRecipe, AMistakeNamesThePartAndTheMember)
 {
     EXPECT_THAT([] { MeshRecipe::Parse(R"([{"box": 1}, {"box": 1, "colour": "#fff"}])"); },

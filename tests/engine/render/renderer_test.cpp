@@ -2,6 +2,7 @@
 
 #include "engine/engine_test.h"
 #include "engine/input/screen.h"
+#include "engine/mesh/mesh_recipe.h"
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_painter.h"
@@ -153,30 +154,65 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsUnseenOrSmallCostsLess)
     EXPECT_EQ(stats.triangles, 2 * Cube().triangleCount() + Cube(kWhite, 0.2f).triangleCount());
 }
 
-// The level of each copy follows its own size on screen, even in a frame with far too many triangles: only the
-// smaller copies are drawn coarser for it.
-TEST_F(RendererTest, ACrowdOfSmallCopiesDropsALevelAndALargeCopyKeepsItsFinest)
+// A ball at every level of detail that items have.
+MeshPtr BallAtEveryDetail()
 {
-    const MeshData fine = Cube(kWhite, 0.2f);
-    const MeshData medium = BuildShape(BoxShape{.rounding = 0.2f}, kWhite, 0.05f);
-    const MeshPtr mesh = Mesh::Create({fine, medium, Cube()});
-    const auto place = [&](const Vec3& position, float scale) {
-        SceneObject& thing = Scene::Create("thing");
-        thing.SetPosition(position);
-        thing.SetLocalScale(scale);
-        thing.Add<MeshRenderer>().SetMesh(mesh);
-        thing.Require<MeshRenderer>().castsShadow = false;
-    };
-    // About 75 pixels across, and about 30.
-    place({0.f, 0.f, 3.f}, 1.1f);
-    place({0.f, 0.f, -3.f}, 0.45f);
-    EXPECT_EQ(Renderer::DrawFrame().triangles, fine.triangleCount() + medium.triangleCount());
+    const MeshRecipe ball = MeshRecipe::Parse(R"([{"sphere": 0.5}])");
+    std::vector<MeshData> levels;
+    for (const MeshDetail detail : kMeshDetails)
+        levels.push_back(ball.Build(detail));
+    return Mesh::Create(std::move(levels));
+}
+
+void PlaceBall(const MeshPtr& ball, const Vec3& position, float scale)
+{
+    SceneObject& thing = Scene::Create("ball");
+    thing.SetPosition(position);
+    thing.SetLocalScale(scale);
+    thing.Add<MeshRenderer>().SetMesh(ball);
+    thing.Require<MeshRenderer>().castsShadow = false;
+}
+
+// Each copy takes the level that its own size on screen asks for, however many triangles the frame has: only copies
+// smaller than 20 pixels are drawn coarser for it.
+TEST_F(RendererTest, ACrowdCoarsensOnlyItsCopiesBelowTwentyPixels)
+{
+    Screen::SetSize({540, 960});
+    const MeshPtr ball = BallAtEveryDetail();
+    // About 75, 30 and 18 pixels across.
+    constexpr Vec3 kLarge{0.f, 0.f, 3.f};
+    constexpr Vec3 kMiddle{0.f, 0.f, -3.f};
+    constexpr Vec3 kSmall{3.f, 0.f, 0.f};
+    PlaceBall(ball, kMiddle, 0.45f);
+    const int middle = Renderer::DrawFrame().triangles;
+    PlaceBall(ball, kLarge, 1.1f);
+    const int largeAndMiddle = Renderer::DrawFrame().triangles;
+    ASSERT_GT(largeAndMiddle, 2 * middle);
 
     constexpr int kCrowd = 3000;
-    ASSERT_GT(kCrowd * medium.triangleCount(), 100'000u);
+    ASSERT_GT(kCrowd * middle, 100'000);
     for (int i = 1; i < kCrowd; ++i)
-        place({0.f, 0.f, -3.f}, 0.45f);
-    EXPECT_EQ(Renderer::DrawFrame().triangles, fine.triangleCount() + kCrowd * Cube().triangleCount());
+        PlaceBall(ball, kMiddle, 0.45f);
+    EXPECT_EQ(Renderer::DrawFrame().triangles, largeAndMiddle + (kCrowd - 1) * middle);
+
+    PlaceBall(ball, kSmall, 0.28f);
+    RenderFrame frame;
+    frame.Collect();
+    EXPECT_NEAR(frame.coarsenedPixels(), 18.5f, 0.5f); // the small ball's, and no other
+}
+
+// Sizes on screen are counted in the picture's own pixels, so a larger picture draws the same view in finer levels.
+TEST_F(RendererTest, ALevelOfDetailFollowsThePicturesHeight)
+{
+    PlaceBall(BallAtEveryDetail(), {0.f, 0.f, 0.f}, 1.f);
+    std::vector<int> triangles;
+    for (const Vec2Int& size : {Vec2Int{270, 480}, Vec2Int{540, 960}, Vec2Int{1080, 1920}})
+    {
+        Screen::SetSize(size);
+        triangles.push_back(Renderer::DrawFrame().triangles);
+    }
+    EXPECT_LT(triangles[0], triangles[1]);
+    EXPECT_LT(triangles[1], triangles[2]);
 }
 
 // Each copy carries the turn of its normals, worked out from its placing: lit, a stretched and turned copy must look as
