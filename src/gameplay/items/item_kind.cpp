@@ -63,11 +63,15 @@ MeshData ItemKind::BuildMesh(MeshDetail detail, bool isReskin) const
     return mesh;
 }
 
+// The second finest level serves copies up to 160 pixels wide. The play camera, at its nearest, shows about 54 pixels
+// a unit at 540x960, so only the kinds wider than 2.6 units come much above that; the finest level is the largest in
+// memory, and the other kinds go without it.
 std::vector<MeshData> ItemKind::BuildMeshes(bool isReskin) const
 {
     std::vector<MeshData> levels;
     for (const MeshDetail detail : kMeshDetails | std::views::reverse)
-        levels.push_back(BuildMesh(detail, isReskin));
+        if (detail != MeshDetail::High || size >= ItemSize::Huge)
+            levels.push_back(BuildMesh(detail, isReskin));
     return levels;
 }
 

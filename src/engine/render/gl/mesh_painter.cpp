@@ -11,6 +11,10 @@ namespace
 
 constexpr double kWaterCycle = 120.0; // seconds in which the ripples drift by one repeat of their texture
 constexpr float kNeverDark = 1e6f;
+// A level of a mesh that has not been drawn for this many frames lets go of its copy. Items are drawn at many levels
+// as the camera and the hole change, and held every level ever drawn, a run of levels would keep tens of megabytes in
+// the driver; a copy is quick to make again.
+constexpr uint64_t kMaxIdleFrames = 300;
 
 Program ProgramFor(Shading shading)
 {
@@ -41,7 +45,7 @@ MeshPainter::MeshPainter(TextureCache& textures, FrameStats& stats)
 
 void MeshPainter::Begin(const RenderFrame& frame, const Vec2Int& screenSize)
 {
-    std::erase_if(m_Copies, [](const auto& entry) { return entry.first.expired(); });
+    FreeIdleCopies();
     m_DarkDepth = frame.openings().empty() ? kNeverDark : frame.openings().front().darkDepth;
     // A surface that faces along this rotation's z mirrors the sun to the viewer.
     const Quat glint = LookRotation(Lighting::kTowardSun - frame.view().forward());
@@ -55,6 +59,16 @@ void MeshPainter::Begin(const RenderFrame& frame, const Vec2Int& screenSize)
         program.Set("uPhase", static_cast<float>(std::fmod(frame.time() / kWaterCycle, 1.0)));
         program.Set("uShadows", Shaders::kShadowUnit);
     }
+}
+
+void MeshPainter::FreeIdleCopies()
+{
+    ++m_Frame;
+    std::erase_if(m_Copies, [](const auto& entry) { return entry.first.expired(); });
+    for (auto& [mesh, levels] : m_Copies)
+        for (Copy& copy : levels)
+            if (copy.array && m_Frame - copy.lastFrame > kMaxIdleFrames)
+                copy.array.reset();
 }
 
 void MeshPainter::Paint(const MeshBatch& batch)
@@ -80,7 +94,9 @@ void MeshPainter::Use(const Material& material)
 
 const VertexArray& MeshPainter::Bind(const MeshPtr& mesh, size_t level)
 {
-    std::optional<VertexArray>& array = m_Copies[mesh].at(level);
+    Copy& copy = m_Copies[mesh].at(level);
+    copy.lastFrame = m_Frame;
+    std::optional<VertexArray>& array = copy.array;
     if (!array)
     {
         const MeshData& data = mesh->levels()[level];
