@@ -7,10 +7,11 @@ namespace Engine
 
 namespace
 {
-// By detail, as shares of the model's largest extent: about two thirds of a pixel at the largest size of each level,
-// and half a pixel at 250, where the largest items are seen.
-constexpr std::array kTolerances{0.045f,  0.032f,  0.026f,  0.021f,  0.0185f, 0.016f, 0.0133f,
-                                 0.0105f, 0.0084f, 0.0067f, 0.0052f, 0.0042f, 0.002f};
+// By detail, as shares of the model's largest extent: about 0.7 of a pixel at the largest size of each level, 0.8 from
+// 26 to 40 pixels, and half a pixel at 250, where the largest items are seen. The busiest frames draw hundreds of
+// copies between 20 and 40 pixels, and at two thirds of a pixel throughout they passed 100,000 triangles.
+constexpr std::array kTolerances{0.045f,  0.0346f, 0.0281f, 0.025f,  0.0222f, 0.02f, 0.0144f,
+                                 0.0113f, 0.0091f, 0.0072f, 0.0056f, 0.0045f, 0.002f};
 // A shape smaller than this many tolerances is left out.
 constexpr float kSmallestShape = 2.5f;
 // By detail: a shape is never built more coarsely than this share of its own extent, so that small ones keep their

@@ -71,13 +71,14 @@ TEST(MeshRecipe, ABlobKeepsTheBumpsOfItsOutlineAboveFortyPixels)
 {
     const MeshRecipe blob =
         MeshRecipe::Parse(R"([{"blob": [4,4, 5,5, 3.7,6.2, 3.7,7.1, 2.2,8.1, 2,8.9, 0,9.6], "color": "#fff"}])");
-    // The outline, as (height, radius), from the vertices that face -z.
+    // The outline, as (height, radius): every ring of vertices lies on it, whatever its count of sides.
     const auto outline = [&](MeshDetail detail) {
         std::vector<Vec2> points;
         for (const MeshVertex& vertex : blob.Build(detail).vertices)
-            if (std::abs(vertex.position.x) < 1e-4f && vertex.position.z <= 0.f)
-                points.emplace_back(vertex.position.y, -vertex.position.z);
-        std::ranges::sort(points, {}, [](const Vec2& point) { return point.x; });
+            points.emplace_back(vertex.position.y,
+                                std::round(glm::length(Vec2(vertex.position.x, vertex.position.z)) * 1e4f) / 1e4f);
+        std::ranges::sort(points, [](const Vec2& a, const Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        points.erase(std::ranges::unique(points).begin(), points.end());
         return points;
     };
     const auto distanceTo = [](const std::vector<Vec2>& line, const Vec2& point) {
