@@ -208,7 +208,7 @@ TEST_F(GroundTest, ThePropsSurfLeavesTheShallowsNoDarker)
             changed += now != was;
         }
     EXPECT_GT(changed, 1000) << "the surf is drawn";
-    // Water laid over the shallows darkens thousands of pixels. Where edges are smoothed by a filter, the surf's new
+    // Water laid over the shallows darkens hundreds of pixels. Where edges are smoothed by a filter, the surf's new
     // edges may shift a few pixels along the old ones towards their darker side.
     EXPECT_LE(darker, 40);
 }
