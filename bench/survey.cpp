@@ -33,7 +33,7 @@ FrameStats Weigh(const RenderFrame& frame)
     };
     for (const auto& [key, batch] : frame.batches())
         if (!batch.instances.empty())
-            stats.CountDraw(batch.mesh->levels()[batch.level].triangleCount() * batch.instances.size());
+            stats.CountDraw(batch.mesh->TriangleCount(batch.level) * batch.instances.size());
     countList(frame.shadows());
     countList(frame.effects());
     for (const Overlay& overlay : frame.overlays())

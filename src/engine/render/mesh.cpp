@@ -14,21 +14,29 @@ namespace
 constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {160.f, 128.f, 100.f, 80.f, 64.f, 50.f,
                                                                   40.f,  36.f,  32.f,  26.f, 21.f, 17.f};
 
+// Built by appending, a level may hold up to twice the room it needs, and it lives as long as its mesh.
+MeshData Trimmed(MeshData data)
+{
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    return data;
+}
+
 } // namespace
 
-Mesh::Mesh(std::vector<MeshData> levels)
+Mesh::Mesh(std::vector<Made> levels)
 {
     if (levels.empty() || levels.size() > kMaxLevels)
         throw std::invalid_argument("A mesh has from one to thirteen levels of detail");
-    std::ranges::sort(levels, std::greater{}, &MeshData::triangleCount);
+    std::ranges::sort(levels, std::greater{}, &Made::triangles);
     // A level that saves nothing would only split the copies into more draw calls.
-    for (MeshData& level : levels)
+    for (Made& level : levels)
     {
-        if (m_Levels.empty() || level.triangleCount() < m_Levels.back().triangleCount())
+        if (m_Levels.empty() || level.triangles < m_Levels.back().triangles)
             m_Levels.push_back(std::move(level));
         m_LevelOfStep.push_back(m_Levels.size() - 1);
     }
-    m_Bounds = m_Levels.front().ComputeBounds();
+    m_Bounds = m_Levels.front().bounds;
 }
 
 MeshPtr Mesh::Create(MeshData data)
@@ -40,7 +48,31 @@ MeshPtr Mesh::Create(MeshData data)
 
 MeshPtr Mesh::Create(std::vector<MeshData> levels)
 {
-    return MeshPtr(new Mesh(std::move(levels)));
+    std::vector<Made> made;
+    for (MeshData& level : levels)
+        made.push_back(
+            {.triangles = level.triangleCount(), .bounds = level.ComputeBounds(), .data = Trimmed(std::move(level))});
+    return MeshPtr(new Mesh(std::move(made)));
+}
+
+MeshPtr Mesh::Create(const std::vector<LevelMaker>& makers)
+{
+    std::vector<Made> made;
+    for (const LevelMaker& maker : makers)
+    {
+        const MeshData level = maker();
+        made.push_back({.triangles = level.triangleCount(), .bounds = level.ComputeBounds(), .maker = maker});
+    }
+    return MeshPtr(new Mesh(std::move(made)));
+}
+
+const MeshData& Mesh::Level(size_t level) const
+{
+    const Made& made = m_Levels.at(level);
+    const std::scoped_lock lock(m_Making);
+    if (!made.data)
+        made.data = Trimmed(made.maker());
+    return *made.data;
 }
 
 size_t Mesh::LevelFor(float pixels) const

@@ -90,14 +90,14 @@ void RenderFrame::AddMesh(const MeshPtr& mesh, const MaterialPtr& material, cons
 size_t RenderFrame::LevelOf(const SeenMesh& seen, float coarserBelow)
 {
     const size_t level = seen.mesh->LevelFor(seen.pixels);
-    return seen.pixels < coarserBelow ? std::min(level + 1, seen.mesh->levels().size() - 1) : level;
+    return seen.pixels < coarserBelow ? std::min(level + 1, seen.mesh->levelCount() - 1) : level;
 }
 
 size_t RenderFrame::TrianglesAt(float coarserBelow) const
 {
     size_t triangles = 0;
     for (const SeenMesh& seen : m_Seen)
-        triangles += seen.mesh->levels()[LevelOf(seen, coarserBelow)].triangleCount();
+        triangles += seen.mesh->TriangleCount(LevelOf(seen, coarserBelow));
     return triangles;
 }
 

@@ -64,14 +64,19 @@ MeshData ItemKind::BuildMesh(MeshDetail detail, bool isReskin) const
 }
 
 // The second finest level serves copies up to 160 pixels wide. The play camera, at its nearest, shows about 54 pixels
-// a unit at 540x960, so only the kinds wider than 2.6 units come much above that; the finest level is the largest in
-// memory, and the other kinds go without it.
-std::vector<MeshData> ItemKind::BuildMeshes(bool isReskin) const
+// a unit at 540x960, so only the kinds wider than 2.6 units come much above that; the finest level is the slowest to
+// build and count, and the other kinds go without it.
+MeshDetail ItemKind::finestDetail() const
 {
-    std::vector<MeshData> levels;
+    return size >= ItemSize::Huge ? MeshDetail::High : MeshDetail::High160;
+}
+
+std::vector<Mesh::LevelMaker> ItemKind::MeshLevels(bool isReskin) const
+{
+    std::vector<Mesh::LevelMaker> levels;
     for (const MeshDetail detail : kMeshDetails | std::views::reverse)
-        if (detail != MeshDetail::High || size >= ItemSize::Huge)
-            levels.push_back(BuildMesh(detail, isReskin));
+        if (detail <= finestDetail())
+            levels.emplace_back([this, detail, isReskin] { return BuildMesh(detail, isReskin); });
     return levels;
 }
 

@@ -3,6 +3,7 @@
 #include "core/prelude.h"
 #include "engine/mesh/mesh_recipe.h"
 #include "engine/mesh/recolor.h"
+#include "engine/render/mesh.h"
 
 namespace Vexlo
 {
@@ -66,8 +67,10 @@ struct ItemKind
     Recolor reskinPaint;
 
     MeshData BuildMesh(MeshDetail detail, bool isReskin = false) const;
-    // Every level of detail, the finest first.
-    std::vector<MeshData> BuildMeshes(bool isReskin = false) const;
+    // The finest level that copies of this kind are drawn at, and that its icon shows.
+    MeshDetail finestDetail() const;
+    // Every level of detail, the finest first, each to be built when wanted. They hold on to this kind.
+    std::vector<Mesh::LevelMaker> MeshLevels(bool isReskin = false) const;
 };
 
 } // namespace Vexlo

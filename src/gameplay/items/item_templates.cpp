@@ -39,12 +39,17 @@ public:
 
     const ItemKind& kind() const { return m_Kind; }
 
-    const MeshPtr& mesh()
+    // Held by the items alone: a kind that no item in play shows lets its levels of detail go, or a run of levels
+    // would keep those of every kind that it met.
+    MeshPtr mesh()
     {
-        if (!m_Mesh)
-            m_Mesh = Mesh::Create(m_Kind.BuildMeshes(m_IsReskin));
-        return m_Mesh;
+        MeshPtr mesh = m_Mesh.lock();
+        if (!mesh)
+            m_Mesh = mesh = Mesh::Create(m_Kind.MeshLevels(m_IsReskin));
+        return mesh;
     }
+
+    MeshData finestMesh() const { return m_Kind.BuildMesh(m_Kind.finestDetail(), m_IsReskin); }
 
     // One collider for all parts: with several, the first to leave the rim would put the item back on the ground.
     const CollisionShape& shape()
@@ -61,7 +66,7 @@ public:
 private:
     const ItemKind& m_Kind;
     bool m_IsReskin;
-    MeshPtr m_Mesh;
+    std::weak_ptr<const Mesh> m_Mesh;
     CollisionShape m_Shape;
 };
 
@@ -104,7 +109,7 @@ void BuildItem(SceneObject& object, SharedParts& parts)
 Sprite IconOf(const std::shared_ptr<SharedParts>& parts)
 {
     const IconStyle style{.pitch = 42.f}; // from well above, as many items lie flat
-    const auto paint = [parts, style] { return RenderIcon(parts->mesh()->levels().front(), style); };
+    const auto paint = [parts, style] { return RenderIcon(parts->finestMesh(), style); };
     return Sprite::FromTexture(parts->kind().id, Texture::Deferred(style.size, style.size, paint));
 }
 

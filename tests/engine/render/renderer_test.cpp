@@ -13,6 +13,8 @@
 #include "engine/window/window.h"
 
 #include <atomic>
+#include <ranges>
+#include <set>
 
 namespace Engine
 {
@@ -199,6 +201,40 @@ TEST_F(RendererTest, ACrowdCoarsensOnlyItsCopiesBelowTwentyPixels)
     RenderFrame frame;
     frame.Collect();
     EXPECT_NEAR(frame.coarsenedPixels(), 18.5f, 0.5f); // the small ball's, and no other
+}
+
+// Levels made when wanted are each made once to be counted, and then again only when drawn; a level that saves no
+// triangles is neither counted twice nor drawn.
+TEST_F(RendererTest, AMeshMakesAgainOnlyTheLevelsThatItDraws)
+{
+    Screen::SetSize({540, 960});
+    const MeshRecipe recipe = MeshRecipe::Parse(R"([{"sphere": 0.5}])");
+    std::vector<int> made(kMeshDetails.size());
+    std::vector<Mesh::LevelMaker> makers;
+    const auto add = [&](MeshDetail detail) {
+        makers.emplace_back([&, detail, i = makers.size()] {
+            ++made[i];
+            return recipe.Build(detail);
+        });
+    };
+    std::set<size_t> triangleCounts;
+    for (const MeshDetail detail : kMeshDetails | std::views::take(kMeshDetails.size() - 1))
+    {
+        add(detail);
+        triangleCounts.insert(recipe.Build(detail).triangleCount());
+    }
+    add(MeshDetail::High160); // as fine as the finest
+    const MeshPtr ball = Mesh::Create(makers);
+    EXPECT_EQ(ball->levelCount(), triangleCounts.size());
+    EXPECT_THAT(made, testing::Each(1));
+
+    PlaceBall(ball, {0.f, 0.f, 3.f}, 1.1f); // about 75 pixels across
+    const int drawn = Renderer::DrawFrame().triangles;
+    Renderer::DrawFrame();
+    EXPECT_EQ(std::ranges::count(made, 2), 1);
+    EXPECT_EQ(std::ranges::count(made, 1), std::ssize(made) - 1);
+    EXPECT_EQ(drawn, static_cast<int>(ball->TriangleCount(ball->LevelFor(75.f))));
+    EXPECT_LT(glm::length(ball->bounds().size() - Vec3(1.f)), 0.01f);
 }
 
 // Sizes on screen are counted in the picture's own pixels, so a larger picture draws the same view in finer levels.

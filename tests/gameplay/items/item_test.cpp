@@ -2,6 +2,7 @@
 #include "core/events/event_dispatcher.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "gameplay/hole/hole_arena.h"
 #include "gameplay/items/base_booster_item.h"
 #include "gameplay/items/gameplay_item_prefab_config.h"
@@ -30,6 +31,24 @@ TEST_F(ItemTest, SwallowedItemIsReportedOnceSinksAndIsRecycled)
     Wait(2.5f);
     EXPECT_FALSE(apple);
     EXPECT_EQ(collected.size(), 1u);
+}
+
+// A kind's levels of detail live as long as an item of it does, so that a run of levels holds those of the kinds in
+// play and not of every kind that it met.
+TEST_F(ItemTest, AKindLetsItsModelGoWithItsLastItem)
+{
+    SceneObject& first = Place("dice", kAway).object();
+    SceneObject& second = Place("dice", -kAway).object();
+    const std::weak_ptr<const Mesh> model = first.Require<MeshRenderer>().mesh();
+    EXPECT_EQ(second.Require<MeshRenderer>().mesh(), model.lock());
+    Wait(0.1f);
+    first.Destroy();
+    Wait(0.1f);
+    EXPECT_FALSE(model.expired());
+    second.Destroy();
+    Wait(0.1f);
+    EXPECT_TRUE(model.expired());
+    EXPECT_GT(Place("dice", kAway).object().Require<MeshRenderer>().mesh()->levelCount(), 1u);
 }
 
 TEST_F(ItemTest, SwitchingOffASwallowedItemCancelsItsRecycling)

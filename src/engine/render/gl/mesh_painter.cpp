@@ -73,12 +73,12 @@ void MeshPainter::FreeIdleCopies()
 
 void MeshPainter::Paint(const MeshBatch& batch)
 {
-    const size_t indexCount = batch.mesh->levels()[batch.level].indices.size();
+    const size_t triangles = batch.mesh->TriangleCount(batch.level);
     Use(*batch.material);
     const VertexArray& array = Bind(batch.mesh, batch.level);
     array.SetInstances(std::as_bytes(std::span(batch.instances)));
-    array.Draw(0, indexCount, batch.instances.size());
-    m_Stats.CountDraw(indexCount / 3 * batch.instances.size());
+    array.Draw(0, 3 * triangles, batch.instances.size());
+    m_Stats.CountDraw(triangles * batch.instances.size());
 }
 
 void MeshPainter::Use(const Material& material)
@@ -99,7 +99,7 @@ const VertexArray& MeshPainter::Bind(const MeshPtr& mesh, size_t level)
     std::optional<VertexArray>& array = copy.array;
     if (!array)
     {
-        const MeshData& data = mesh->levels()[level];
+        const MeshData& data = mesh->Level(level);
         DescribeLayout(array.emplace());
         array->SetTriangles(std::as_bytes(std::span(data.vertices)), data.indices);
     }
