@@ -15,11 +15,11 @@ constexpr std::array<float, Mesh::kMaxLevels - 1> kLevelPixels = {160.f, 128.f, 
                                                                   40.f,  36.f,  32.f,  26.f, 21.f, 17.f};
 
 // Built by appending, a level may hold up to twice the room it needs, and it lives as long as its mesh.
-MeshData Trimmed(MeshData data)
+Mesh::LevelPtr Held(MeshData data)
 {
     data.vertices.shrink_to_fit();
     data.indices.shrink_to_fit();
-    return data;
+    return std::make_shared<const MeshData>(std::move(data));
 }
 
 } // namespace
@@ -51,7 +51,7 @@ MeshPtr Mesh::Create(std::vector<MeshData> levels)
     std::vector<Made> made;
     for (MeshData& level : levels)
         made.push_back(
-            {.triangles = level.triangleCount(), .bounds = level.ComputeBounds(), .data = Trimmed(std::move(level))});
+            {.triangles = level.triangleCount(), .bounds = level.ComputeBounds(), .data = Held(std::move(level))});
     return MeshPtr(new Mesh(std::move(made)));
 }
 
@@ -66,13 +66,10 @@ MeshPtr Mesh::Create(const std::vector<LevelMaker>& makers)
     return MeshPtr(new Mesh(std::move(made)));
 }
 
-const MeshData& Mesh::Level(size_t level) const
+Mesh::LevelPtr Mesh::Level(size_t level) const
 {
     const Made& made = m_Levels.at(level);
-    const std::scoped_lock lock(m_Making);
-    if (!made.data)
-        made.data = Trimmed(made.maker());
-    return *made.data;
+    return made.data ? made.data : std::make_shared<const MeshData>(made.maker());
 }
 
 size_t Mesh::LevelFor(float pixels) const

@@ -193,7 +193,7 @@ Bitmap RenderIcon(const MeshData& mesh, const IconStyle& style)
 TexturePtr MeshIcon(MeshPtr mesh, const IconStyle& style)
 {
     return Texture::Deferred(style.size, style.size,
-                             [mesh = std::move(mesh), style] { return RenderIcon(mesh->Level(0), style); });
+                             [mesh = std::move(mesh), style] { return RenderIcon(*mesh->Level(0), style); });
 }
 
 } // namespace Engine

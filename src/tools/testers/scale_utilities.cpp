@@ -53,7 +53,8 @@ void ScaleUtilities::AddMeshCollider() const
     if (!objectToScale || !objectToScale->mesh())
         return Log::Warning("One of the objects is missing.");
     std::vector<Vec3> points;
-    for (const auto& vertex : objectToScale->mesh()->Level(0).vertices)
+    const Mesh::LevelPtr finest = objectToScale->mesh()->Level(0);
+    for (const auto& vertex : finest->vertices)
         points.push_back(vertex.position);
     objectToScale->object().GetOrAdd<Collider>().SetShape(CollisionShape::Convex(points));
 }

@@ -99,9 +99,9 @@ const VertexArray& MeshPainter::Bind(const MeshPtr& mesh, size_t level)
     std::optional<VertexArray>& array = copy.array;
     if (!array)
     {
-        const MeshData& data = mesh->Level(level);
+        const Mesh::LevelPtr data = mesh->Level(level);
         DescribeLayout(array.emplace());
-        array->SetTriangles(std::as_bytes(std::span(data.vertices)), data.indices);
+        array->SetTriangles(std::as_bytes(std::span(data->vertices)), data->indices);
     }
     array->Bind();
     return *array;
