@@ -23,7 +23,8 @@ namespace
 constexpr size_t kTriangleBudget = 55'000;
 constexpr float kCoarsenedBelow = 20.f; // pixels
 constexpr float kCoarsenedStep = 0.5f;  // pixels
-// An empty batch is kept this long for its memory; then it lets go of its mesh and material.
+// An empty batch is kept this long for its memory. It lets go of its mesh and material at once, so that they go with
+// the last thing that shows them.
 constexpr int kMaxIdleFrames = 3600;
 
 } // namespace
@@ -56,6 +57,11 @@ void RenderFrame::Clear()
     for (auto& [key, batch] : m_Batches)
     {
         batch.idleFrames = batch.instances.empty() ? batch.idleFrames + 1 : 0;
+        if (batch.idleFrames > 0)
+        {
+            batch.mesh.reset();
+            batch.material.reset();
+        }
         batch.instances.clear();
     }
     m_Seen.clear();
@@ -131,7 +137,11 @@ void RenderFrame::FillBatches(float coarserBelow)
         MeshBatch& batch =
             m_Batches[{material->stage, material->transparent, material->shading, material.get(), mesh.get(), level}];
         if (!batch.mesh)
-            batch = {.mesh = mesh, .material = material, .level = level};
+        {
+            batch.mesh = mesh;
+            batch.material = material;
+            batch.level = level;
+        }
         batch.instances.push_back(instance);
     }
 }

@@ -32,6 +32,7 @@ struct MeshInstance
 // The copies of one level of one mesh in one material: one draw call.
 struct MeshBatch
 {
+    // Held while the batch is drawn: an empty one may have neither.
     MeshPtr mesh;
     MaterialPtr material;
     size_t level = 0;

@@ -237,6 +237,30 @@ TEST_F(RendererTest, AMeshMakesAgainOnlyTheLevelsThatItDraws)
     EXPECT_LT(glm::length(ball->bounds().size() - Vec3(1.f)), 0.01f);
 }
 
+// The frame keeps its batches for their memory, but not the meshes that nothing shows any more: a kind's levels of
+// detail go with its last item, not a minute later. A mesh shown again is drawn as before.
+TEST_F(RendererTest, AFrameLetsGoOfAMeshThatNothingShows)
+{
+    MeshPtr ball = BallAtEveryDetail();
+    const std::weak_ptr<const Mesh> drawn = ball;
+    PlaceBall(ball, {0.f, 0.f, 3.f}, 1.1f);
+    MeshRenderer& shown = *Scene::FindAll<MeshRenderer>().front();
+    const int triangles = Renderer::DrawFrame().triangles;
+    ASSERT_GT(triangles, 0);
+
+    shown.SetMesh(cube);
+    Renderer::DrawFrame();
+    shown.SetMesh(std::exchange(ball, nullptr));
+    Renderer::DrawFrame();
+    shown.SetMesh(cube);
+    Renderer::DrawFrame();
+    Renderer::DrawFrame();
+    EXPECT_TRUE(drawn.expired());
+
+    shown.SetMesh(BallAtEveryDetail());
+    EXPECT_EQ(Renderer::DrawFrame().triangles, triangles);
+}
+
 // Sizes on screen are counted in the picture's own pixels, so a larger picture draws the same view in finer levels.
 TEST_F(RendererTest, ALevelOfDetailFollowsThePicturesHeight)
 {

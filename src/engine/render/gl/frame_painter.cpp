@@ -138,7 +138,7 @@ void FramePainter::PaintStage(DrawStage stage)
 {
     for (const auto& [key, batch] : m_Frame.batches())
     {
-        if (batch.material->stage != stage || batch.instances.empty())
+        if (batch.instances.empty() || batch.material->stage != stage)
             continue;
         SetTransparent(batch.material->transparent);
         glBlendEquation(batch.material->blend == Blend::Lighter ? GL_MAX : GL_FUNC_ADD);
