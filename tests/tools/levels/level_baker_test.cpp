@@ -105,7 +105,8 @@ TEST_F(LevelBakerTest, RefusesAnItemOutOfReachOfTheSmallestHoleThatTakesIt)
     const std::string square = R"("map": ["...", "...", ".@."])";
     const std::string bent = R"("map": ["..  ", "..  ", "....", ".@.."])";
     const std::tuple<std::string, std::string, bool> cases[] = {
-        {square, "5,5", true}, {square, "5.2,5.2", false}, {square, "-5.2,5.2", false}, {bent, "-0.4,-0.4", true}};
+        {square, "5,5", true},        {square, "5.2,5.2", false},  {square, "-5.2,5.2", false},
+        {square, "-5.2,-5.2", false}, {square, "5.2,-5.2", false}, {bent, "-0.4,-0.4", true}};
     for (const auto& [map, at, isWithinReach] : cases)
     {
         SCOPED_TRACE(map + " at " + at);
