@@ -12,7 +12,8 @@ namespace Engine
 class Mesh;
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-// A model that never changes, in one or more levels of detail. It lives in memory and is uploaded when first drawn.
+// A model that never changes, in one or more levels of detail, each uploaded when first drawn. Levels given whole
+// are held in memory; levels given as makers are made again whenever the driver needs a copy.
 // Renderers that share a mesh and a material are drawn together, so make a mesh once and hand the pointer round.
 class Mesh
 {
