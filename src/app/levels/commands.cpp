@@ -24,15 +24,6 @@ void FailOn(const std::vector<std::string>& refusals)
         throw std::runtime_error(fmt::format("{}", fmt::join(refusals, "\n")));
 }
 
-void PrintSummary(const std::string& name, const LevelBaker::Baked& level)
-{
-    std::string goals;
-    for (const LevelObjective& objective : level.model.levelObjectives)
-        goals += fmt::format(" {}:{}", objective.itemId, objective.number);
-    fmt::print("{:36} {:4} items, hole level {:2}, {:3} s,{}\n", name, level.itemCount, level.highestHoleLevel,
-               level.model.duration, goals);
-}
-
 } // namespace
 
 void LoadGameConfig()
@@ -67,7 +58,7 @@ void Check(const Numbers& levels)
     {
         try
         {
-            PrintSummary(name, baker.BakeFile(name));
+            fmt::print("{}", baker.BakeFile(name).Summary(name));
         }
         catch (const AssetError& error)
         {

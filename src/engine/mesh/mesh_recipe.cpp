@@ -22,6 +22,28 @@ static_assert(kTolerances.size() == kMeshDetails.size() && kCoarsestShape.size()
 // The bumps of a blob's outline, such as a cupcake's rings of frosting, are seen by their shading, which a tolerance in
 // pixels smooths away: on copies larger than 40 pixels they are kept to this share of the model's extent.
 constexpr float kBlobOutlineShare = 0.006f;
+// The gameplay detail's tolerance and coarsest shape: those of `High` when there were three levels, which the shipped
+// levels were made with. Changed, they move what those levels hold.
+constexpr float kGameplayTolerance = 0.006f;
+constexpr float kGameplayCoarsestShape = 0.05f;
+// The rough draft that a model is measured by takes the parts of the lowest level, each this coarse.
+constexpr float kDraftCoarsestShape = 0.2f;
+
+// As shares of the model's largest extent; a blob outline of 0 leaves the outline to the tolerance.
+struct Figures
+{
+    float tolerance;
+    float coarsestShape; // a share of the shape's own extent
+    float blobOutline;
+};
+
+Figures FiguresOf(MeshDetail detail)
+{
+    if (detail == MeshDetail::Gameplay)
+        return {kGameplayTolerance, kGameplayCoarsestShape, 0.f};
+    const auto level = static_cast<std::size_t>(detail);
+    return {kTolerances[level], kCoarsestShape[level], detail > MeshDetail::Medium ? kBlobOutlineShare : 0.f};
+}
 
 float LargestExtent(const MeshData& mesh)
 {
@@ -63,6 +85,7 @@ struct Builder
 {
     MeshDetail detail;
     float tolerance;
+    float coarsestShape;
     float blobOutlineTolerance; // 0 where the tolerance alone decides
     MeshData mesh;
 
@@ -87,7 +110,7 @@ struct Builder
         const float ownTolerance = tolerance / LargestScale(transform);
         if (extent < kSmallestShape * ownTolerance)
             return;
-        const float coarsest = kCoarsestShape[static_cast<std::size_t>(detail)] * extent;
+        const float coarsest = coarsestShape * extent;
         const float used = ownTolerance > 0.f ? std::min(ownTolerance, coarsest) : coarsest;
         if (const auto* lathe = std::get_if<LatheShape>(&shape); lathe && lathe->isDrawn && blobOutlineTolerance > 0.f)
         {
@@ -102,16 +125,15 @@ struct Builder
 
 MeshData MeshRecipe::Build(MeshDetail detail) const
 {
-    const auto build = [&](MeshDetail wanted, float tolerance, float blobOutlineTolerance) {
-        Builder builder{wanted, tolerance, blobOutlineTolerance, {}};
+    const auto build = [&](Builder builder) {
         for (const MeshPart& part : parts)
             builder.AddPart(part, Mat4(1.f), kWhite);
         return std::move(builder.mesh);
     };
     // A tolerance of 0 asks for a rough draft of every shape, enough to measure the model by.
-    const float extent = LargestExtent(build(MeshDetail::Low, 0.f, 0.f));
-    const float blobOutline = detail > MeshDetail::Medium ? extent * kBlobOutlineShare : 0.f;
-    return build(detail, extent * kTolerances[static_cast<std::size_t>(detail)], blobOutline);
+    const float extent = LargestExtent(build({MeshDetail::Low, 0.f, kDraftCoarsestShape, 0.f, {}}));
+    const Figures figures = FiguresOf(detail);
+    return build({detail, extent * figures.tolerance, figures.coarsestShape, extent * figures.blobOutline, {}});
 }
 
 void MeshRecipe::Transform(const Mat4& transform)

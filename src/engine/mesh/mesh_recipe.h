@@ -3,6 +3,7 @@
 #include "engine/mesh/mesh_shapes.h"
 #include "engine/records/json_values.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,13 +27,18 @@ enum class MeshDetail
     High100,  // up to 100
     High128,  // up to 128
     High160,  // up to 160
-    High      // larger: the largest items close up, and icons
+    High,     // larger: the largest items close up, and icons
+    // Never drawn: the shape that play and baking measure a model by, with figures of its own, so that no change to
+    // the levels above moves what a level holds. It takes every part that is not kept to "low" or "medium".
+    Gameplay
 };
 
 inline constexpr std::array kMeshDetails{
     MeshDetail::Low,     MeshDetail::Medium21, MeshDetail::Medium26, MeshDetail::Medium32, MeshDetail::Medium36,
     MeshDetail::Medium,  MeshDetail::High50,   MeshDetail::High64,   MeshDetail::High80,   MeshDetail::High100,
     MeshDetail::High128, MeshDetail::High160,  MeshDetail::High};
+static_assert(std::ranges::all_of(kMeshDetails, [](MeshDetail detail) { return detail < MeshDetail::Gameplay; }),
+              "the gameplay detail is drawn at no size, and lies past every level that is");
 
 // A shape, or a group of parts, and the places where its copies stand.
 struct MeshPart
@@ -43,7 +49,7 @@ struct MeshPart
     // Taken in turn by the copies. A part without any takes the colour of its group.
     std::vector<Color> colors;
     MeshDetail leastDetail = MeshDetail::Low;
-    MeshDetail mostDetail = MeshDetail::High;
+    MeshDetail mostDetail = MeshDetail::Gameplay; // the finest level, and the gameplay detail
 };
 
 // A model as a list of coloured primitives, from which meshes of any detail are built.

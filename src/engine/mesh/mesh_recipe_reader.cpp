@@ -91,7 +91,8 @@ Transforms ReadCopies(PartReader& part, const Vec3& stretch)
     return copies;
 }
 
-// What a recipe calls "low", "medium" and "high": the levels up to 17 pixels, up to 40, and larger.
+// What a recipe calls "low", "medium" and "high": the levels up to 17 pixels, up to 40, and larger. The gameplay
+// detail lies in the last band, whatever the drawn levels are.
 struct DetailBand
 {
     std::string_view name;
@@ -101,7 +102,7 @@ struct DetailBand
 
 constexpr std::array kDetailBands{DetailBand{"low", MeshDetail::Low, MeshDetail::Low},
                                   DetailBand{"medium", MeshDetail::Medium21, MeshDetail::Medium},
-                                  DetailBand{"high", MeshDetail::High50, MeshDetail::High}};
+                                  DetailBand{"high", MeshDetail::High50, MeshDetail::Gameplay}};
 
 // `from` a band takes its first level, `upTo` its last.
 MeshDetail ReadDetail(PartReader& part, std::string_view name, MeshDetail DetailBand::* end, MeshDetail fallback)
@@ -132,7 +133,7 @@ MeshPart ReadPart(const Json& json)
     part.copies = ReadCopies(reader, shape ? shape->stretch : Vec3(1.f));
     part.colors = reader.Colors("color");
     part.leastDetail = ReadDetail(reader, "from", &DetailBand::first, MeshDetail::Low);
-    part.mostDetail = ReadDetail(reader, "upTo", &DetailBand::last, MeshDetail::High);
+    part.mostDetail = ReadDetail(reader, "upTo", &DetailBand::last, MeshDetail::Gameplay);
     reader.RefuseUnknownMembers();
     return part;
 }

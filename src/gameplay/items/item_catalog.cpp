@@ -68,6 +68,7 @@ Mat4 FitTransform(const MeshData& mesh, const KindSource& source)
     return glm::translate(glm::scale(Mat4(1.f), Vec3(source.width / width)), -base);
 }
 
+// The colliders, the height and the fit come from the gameplay detail, which no change to the drawn levels moves.
 void SetModel(ItemKind& kind, const KindSource& source)
 {
     MeshPart model;
@@ -75,10 +76,10 @@ void SetModel(ItemKind& kind, const KindSource& source)
     model.colors = {source.color};
     kind.recipe.parts = {model};
 
-    const MeshData drawn = kind.recipe.Build(MeshDetail::High);
-    const Mat4 fit = FitTransform(drawn, source);
+    const MeshData shape = kind.recipe.Build(MeshDetail::Gameplay);
+    const Mat4 fit = FitTransform(shape, source);
     MeshData fitted;
-    fitted.Append(drawn, fit);
+    fitted.Append(shape, fit);
     kind.recipe.Transform(fit);
     kind.colliders = {ItemShape::FitTo(fitted, source.collider)};
     kind.height = kind.colliders.front().size.y;

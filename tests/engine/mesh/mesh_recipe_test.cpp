@@ -63,6 +63,11 @@ TEST(MeshRecipe, FromAndUpToNameBandsOfLevels)
     };
     for (const auto& [detail, color] : cases)
         EXPECT_EQ(colorOnTop(detail), color) << static_cast<int>(detail);
+
+    // The detail that play measures by takes every part of the "high" band, and nothing kept to a coarser one.
+    const MeshData gameplay = recipe.Build(MeshDetail::Gameplay);
+    EXPECT_EQ(gameplay.vertices.back().color, blue);
+    EXPECT_EQ(std::ranges::count(gameplay.vertices, red, &MeshVertex::color), 0);
 }
 
 // Their shading shows them, so on copies larger than 40 pixels the outline of a blob keeps within 0.006 of the model's

@@ -129,5 +129,16 @@ TEST_F(LevelBakerTest, ARefusalNamesTheFile)
                 testing::ThrowsMessage<AssetError>(HasSubstr("broken.json: the objective asks")));
 }
 
+// Whatever moves a shipped level, be it its source, an item's shape or the baking, shows in a reviewed diff of the file
+// that pins what each holds. docs/levels.md tells how to write it again.
+TEST_F(LevelBakerTest, EveryShippedLevelHoldsWhatItsContentsPin)
+{
+    std::string baked;
+    for (const std::string& name : LevelBaker::ListSources())
+        baked += baker.BakeFile(name).Summary(name);
+    EXPECT_EQ(Platform::Assets::ReadText("levels/contents.txt"), baked)
+        << "If the change is meant, run: build/bin/tarnlow-levels check > assets/levels/contents.txt";
+}
+
 } // namespace
 } // namespace Vexlo

@@ -3,6 +3,8 @@
 #include "core/text/parse.h"
 #include "engine/records/asset.h"
 #include "gameplay/ground/theme_config.h"
+#include "gameplay/items/bomb_item.h"
+#include "gameplay/items/item_catalog.h"
 #include "gameplay/items/item_templates.h"
 #include "gameplay/level/level_config.h"
 #include "gameplay/level/level_data_so.h"
@@ -79,6 +81,40 @@ std::optional<LevelBoomData> ListBombs(const PlacedItems& items)
     return bombs.empty() ? std::nullopt : std::optional(LevelBoomData::Explicit(true, bombs));
 }
 
+// FNV-1a of the texts, folded to 32 bits: short enough to read, and a change of a millimetre anywhere changes it.
+uint32_t Digest(std::initializer_list<std::string_view> texts)
+{
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (const std::string_view text : texts)
+        for (const char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
+}
+
+// The baked files do not hold the colliders, which the game fits to the models when it starts; yet where they reach
+// decides what the hole can take and what topples. To a hundredth of a millimetre.
+uint32_t ColliderDigest(std::string_view id)
+{
+    const ItemKind* kind = ItemCatalog::Get().Find(id);
+    if (!kind)
+        throw LevelFault(fmt::format("no item has the id {}", id));
+    std::string text;
+    const auto add = [&](const Vec3& vector) {
+        const glm::ivec3 steps = glm::round(vector * 1e5f);
+        text += fmt::format(" {} {} {}", steps.x, steps.y, steps.z);
+    };
+    for (const ItemShape& collider : kind->colliders)
+    {
+        text += fmt::format("{}", static_cast<int>(collider.type));
+        add(collider.center);
+        add(collider.size);
+        for (const Vec3& point : collider.points)
+            add(point);
+        text += '\n';
+    }
+    return Digest({text});
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& text)
 {
     std::filesystem::create_directories(path.parent_path());
@@ -116,6 +152,29 @@ void WriteDebugConfig(const LevelConfig& levels, const std::filesystem::path& fo
     WriteFile(folder / GameplayDebugConfig::kAssetName, ToAssetText(debug));
 }
 } // namespace
+
+std::string LevelBaker::Baked::Summary(std::string_view name) const
+{
+    std::string goals;
+    for (const LevelObjective& objective : model.levelObjectives)
+        goals += fmt::format(" {}:{}", objective.itemId, objective.number);
+    std::string summary = fmt::format("{:36} {:4} items, hole level {:2}, {:3} s,{}\n", name, itemCount,
+                                      highestHoleLevel, model.duration, goals);
+
+    // The items file and the bombs are where the baked level places things, to the millimetre.
+    const std::string itemsFile = model.itemInstantiateItemData.value().text();
+    const std::string bombsFile = model.levelBoomData ? ToJsonText(*model.levelBoomData) : "";
+    summary += fmt::format("    placements {:08x}\n", Digest({itemsFile, bombsFile}));
+
+    std::map<std::string, size_t> kinds;
+    for (const auto& kind : FromJson<OriginalLevel::Root>(Json::Parse(itemsFile)).InstantiateData)
+        kinds[kind.itemId] += kind.itemData.size();
+    if (model.levelBoomData)
+        kinds[std::string(BombItem::kId)] += model.levelBoomData->listBombDatas.size();
+    for (const auto& [id, count] : kinds)
+        summary += fmt::format("    {:5} {:14} collider {:08x}\n", count, id, ColliderDigest(id));
+    return summary;
+}
 
 LevelBaker::LevelBaker() : m_EmptyMap(MapEditor::Load()), m_Composer(Composer::Load()), m_Hole(HoleConfig::Load())
 {

@@ -21,6 +21,11 @@ public:
         LevelConfigModel model; // holds the items file and the ground file as texts
         size_t itemCount = 0;
         int highestHoleLevel = 0;
+
+        // What the level holds, as `tarnlow-levels check` tells it and assets/levels/contents.txt pins it: its count of
+        // items, hole level, time and goals, and below them a digest of where each item stands, and its items by kind
+        // with a digest of each kind's collider.
+        std::string Summary(std::string_view name) const;
     };
 
     // Reads the tiles, the presets and the hole's growth. Throws an asset error.
