@@ -18,12 +18,15 @@ namespace
 
 constexpr int kLevelCount = 100;
 constexpr int kTeachingLevels = 10;
+// Each level is played at one of these, so that what the bot does may not hang on the rate of frames.
+constexpr std::array kFrameRates{24, 30, 40, 48, 50, 60, 72, 75, 90, 100, 120, 144, 165};
 
 class ShippedLevel : public GameTest, public testing::WithParamInterface<int>
 {
 protected:
     ShippedLevel()
     {
+        options.fps = kFrameRates[GetParam() % kFrameRates.size()];
         Start();
         StartLevel(*this, GetParam());
     }
@@ -55,7 +58,8 @@ TEST_P(ShippedLevel, IsWonByTheBotInGoodTime)
     const GameplayTimer& timer = *Scene::Find<GameplayTimer>(Search::IncludeInactive);
     const float needed = timer.GetMaxTime() - timer.GetRemainingTime();
     // scripts/plot-levels reads this line.
-    fmt::print("bot time: level {} took {:.1f} of {} s\n", GetParam(), needed, timer.GetMaxTime());
+    fmt::print("bot time: level {} took {:.1f} of {} s at {} fps\n", GetParam(), needed, timer.GetMaxTime(),
+               options.fps);
     EXPECT_LE(needed / timer.GetMaxTime(), GetParam() <= kTeachingLevels ? 0.5f : 0.75f);
 }
 

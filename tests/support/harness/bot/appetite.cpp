@@ -19,8 +19,7 @@ constexpr float kStopCost = 2.f;       // units of way that going for anything a
 // Whether the hole can be under it and still clear of the bombs.
 bool IsSafe(const Vec2& place, float reach, std::span<const Hazard> hazards)
 {
-    return std::ranges::all_of(
-        hazards, [&](const Hazard& hazard) { return glm::distance(place, hazard.center) + reach > hazard.radius; });
+    return Intrusion(place, hazards) < reach;
 }
 
 } // namespace

@@ -74,7 +74,7 @@ bool Bot::IsDoneWithTarget() const
 void Bot::Plan(const Vec2& here)
 {
     m_SincePlan = 0.f;
-    m_Map.FindWaysFrom(here, m_Hazards);
+    m_Map.FindWaysFrom(here, kHoleBodyRadius * m_Level.GetHolePlayer().Size(), m_Hazards);
     m_Target = m_Appetite.Choose(m_Map, here, m_Hazards);
 }
 
@@ -96,12 +96,7 @@ Vec2 Bot::Goal() const
 // Backs out of a hazard, and goes round one that is in the way.
 Vec2 Bot::AroundHazards(const Vec2& here, Vec2 heading, float stride) const
 {
-    const auto intrusion = [&](const Vec2& direction) {
-        float deepest = 0.f;
-        for (const Hazard& hazard : m_Hazards)
-            deepest = std::max(deepest, hazard.radius - glm::distance(here + direction * stride, hazard.center));
-        return deepest;
-    };
+    const auto intrusion = [&](const Vec2& direction) { return Intrusion(here + direction * stride, m_Hazards); };
     if (intrusion(heading) == 0.f)
         return heading;
 

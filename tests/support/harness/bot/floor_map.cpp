@@ -11,12 +11,26 @@ namespace
 {
 
 constexpr float kCellSize = 2.f; // units; half a ground tile
-// What a unit of the way costs, where open floor costs 1. Cells off the floor are dear but not shut, as a cell that
-// a wall only clips may still hold items.
-constexpr float kHazardCost = 8.f;
+// What a unit of the way costs, where open floor costs 1. Cells off the floor, or where the hole does not fit, are dear
+// but not shut, as a cell that a wall only clips may still hold items. A hazard shuts a cell, as the hole is steered
+// round it.
 constexpr float kOffFloorCost = 100.f;
 
+// From the nearest point of the rectangle; zero inside it.
+Vec2 Off(const Rect& rect, const Vec2& point)
+{
+    return point - glm::clamp(point, rect.min, rect.max);
+}
+
 } // namespace
+
+float Intrusion(const Vec2& point, std::span<const Hazard> hazards)
+{
+    float deepest = 0.f;
+    for (const Hazard& hazard : hazards)
+        deepest = std::max(deepest, hazard.radius - glm::distance(point, hazard.center));
+    return deepest;
+}
 
 FloorMap::FloorMap(const SceneObject& ground)
 {
@@ -40,7 +54,10 @@ FloorMap::FloorMap(const SceneObject& ground)
     for (const Bounds& floor : floors)
         Paint(floor, true);
     for (const Bounds& obstacle : obstacles)
+    {
         Paint(obstacle, false);
+        m_Obstacles.push_back({OnFloor(obstacle.min), OnFloor(obstacle.max)});
+    }
 }
 
 void FloorMap::Paint(const Bounds& bounds, bool isFloor)
@@ -67,22 +84,44 @@ Vec2 FloorMap::CenterOf(int cell) const
     return m_Origin + (Vec2(cell % m_Size.x, cell / m_Size.x) + 0.5f) * kCellSize;
 }
 
-void FloorMap::SetCosts(std::span<const Hazard> hazards)
+// As near the middle of the cell as walls and water let the middle of the hole come; null where they leave it no room.
+std::optional<Vec2> FloorMap::PlaceIn(int cell, float radius) const
+{
+    Vec2 place = CenterOf(cell);
+    for (const Rect& obstacle : m_Obstacles)
+    {
+        const Vec2 off = Off(obstacle, place);
+        if (off == Vec2(0.f))
+            return std::nullopt;
+        if (glm::length(off) < radius)
+            place += Normalized(off) * (radius - glm::length(off));
+    }
+    const auto isClear = [&](const Rect& obstacle) { return glm::length(Off(obstacle, place)) > 0.99f * radius; };
+    return std::ranges::all_of(m_Obstacles, isClear) ? std::optional(place) : std::nullopt;
+}
+
+// The hole fits in a cell where its middle can be within half a cell of the cell's. A hazard shuts the cell where it
+// covers that place, or wherever else the walls put the hole, so that no way leads where the steering will not go.
+void FloorMap::SetCosts(float radius, std::span<const Hazard> hazards)
 {
     m_Cost.resize(m_IsFloor.size());
+    m_Place.resize(m_IsFloor.size());
     for (int cell = 0; cell < cellCount(); ++cell)
     {
-        const auto covers = [&](const Hazard& hazard) {
-            return glm::distance(hazard.center, CenterOf(cell)) < hazard.radius;
-        };
-        m_Cost[cell] = !m_IsFloor[cell] ? kOffFloorCost : std::ranges::any_of(hazards, covers) ? kHazardCost : 1.f;
+        const std::optional<Vec2> place = PlaceIn(cell, radius);
+        const bool fits = m_IsFloor[cell] && place && glm::distance(*place, CenterOf(cell)) <= kCellSize / 2;
+        m_Place[cell] = fits ? *place : CenterOf(cell);
+        if (Intrusion(place.value_or(CenterOf(cell)), hazards) > 0.f)
+            m_Cost[cell] = INFINITY;
+        else
+            m_Cost[cell] = fits ? 1.f : kOffFloorCost;
     }
 }
 
 // A step costs what the cell that it leaves costs, so a goal is never dear for its own cell's sake.
-void FloorMap::FindWaysFrom(const Vec2& start, std::span<const Hazard> hazards)
+void FloorMap::FindWaysFrom(const Vec2& start, float radius, std::span<const Hazard> hazards)
 {
-    SetCosts(hazards);
+    SetCosts(radius, hazards);
     m_Length.assign(m_IsFloor.size(), INFINITY);
     m_CameFrom.assign(m_IsFloor.size(), -1);
     m_Cost[CellAt(start)] = 1.f;
@@ -137,7 +176,7 @@ Vec2 FloorMap::Waypoint(const Vec2& from, const Vec2& goal) const
     Vec2 point = goal;
     for (int cell = m_CameFrom[CellAt(goal)]; cell >= 0 && m_CameFrom[cell] >= 0 && !IsClear(from, point);
          cell = m_CameFrom[cell])
-        point = CenterOf(cell);
+        point = m_Place[cell];
     return point;
 }
 

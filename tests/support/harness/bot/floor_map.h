@@ -21,6 +21,9 @@ struct Hazard
     float radius;
 };
 
+// How far the point lies inside the deepest of the hazards; zero where it is clear of them all.
+float Intrusion(const Vec2& point, std::span<const Hazard> hazards);
+
 // The island as a coarse grid, and the ways across it from one place.
 class FloorMap
 {
@@ -33,8 +36,10 @@ public:
     int CellAt(const Vec2& point) const;
     bool IsFloor(const Vec2& point) const;
 
-    void FindWaysFrom(const Vec2& start, std::span<const Hazard> hazards);
-    // These two go by the ways last found. A way through a hazard counts as very long.
+    // The ways that a hole whose middle keeps that far from walls and water, and out of the hazards, can take.
+    void FindWaysFrom(const Vec2& start, float radius, std::span<const Hazard> hazards);
+    // These two go by the ways last found. A way through a wall, or where the hole does not fit, counts as very long;
+    // a goal that no way reaches outside the hazards is infinitely far.
     float WayLength(const Vec2& goal) const;
     // The farthest point of the way to the goal that can be headed for in a straight line.
     Vec2 Waypoint(const Vec2& from, const Vec2& goal) const;
@@ -42,13 +47,16 @@ public:
 private:
     Vec2 CenterOf(int cell) const;
     void Paint(const Bounds& bounds, bool isFloor);
-    void SetCosts(std::span<const Hazard> hazards);
+    std::optional<Vec2> PlaceIn(int cell, float radius) const;
+    void SetCosts(float radius, std::span<const Hazard> hazards);
     bool IsClear(const Vec2& from, const Vec2& to) const;
 
     Vec2 m_Origin{0.f};
     Vec2Int m_Size{1, 1};
     std::vector<bool> m_IsFloor;
+    std::vector<Rect> m_Obstacles;
     std::vector<float> m_Cost;
+    std::vector<Vec2> m_Place; // where the hole's middle can be in each cell
     std::vector<float> m_Length;
     std::vector<int> m_CameFrom;
 };
