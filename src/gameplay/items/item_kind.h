@@ -69,8 +69,8 @@ struct ItemKind
     MeshData BuildMesh(MeshDetail detail, bool isReskin = false) const;
     // The finest level that copies of this kind are drawn at, and that its icon shows.
     MeshDetail finestDetail() const;
-    // Every level of detail, the finest first, as makers: each is built once when the kind's mesh is made, to count it,
-    // and a drawn one again whenever the driver needs a copy of it. They hold on to this kind.
+    // The levels of detail up to `finestDetail`, the finest first, as makers: each is built once when the kind's mesh
+    // is made, to count it, and a drawn one again whenever the driver needs a copy of it. They hold on to this kind.
     std::vector<Mesh::LevelMaker> MeshLevels(bool isReskin = false) const;
 };
 
