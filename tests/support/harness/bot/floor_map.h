@@ -36,7 +36,8 @@ public:
     int CellAt(const Vec2& point) const;
     bool IsFloor(const Vec2& point) const;
 
-    // The ways that a hole whose middle keeps that far from walls and water, and out of the hazards, can take.
+    // The ways for a hole whose middle keeps that far from walls and water: never into the hazards, and where it can,
+    // only where it fits.
     void FindWaysFrom(const Vec2& start, float radius, std::span<const Hazard> hazards);
     // These two go by the ways last found. A way through a wall, or where the hole does not fit, counts as very long;
     // a goal that no way reaches outside the hazards is infinitely far.
