@@ -10,6 +10,7 @@ namespace Vexlo::Bench
 WatchedGame::WatchedGame(Devices devices)
 {
     options.dataFolder = m_DataFolder.path();
+    options.size = size;
     options.presetsConsent = true;
     if (devices == Devices::WindowAndSound)
         m_Window.emplace("", options.size);

@@ -17,6 +17,9 @@ public:
         WindowAndSound,
     };
 
+    // Of the picture, in every game that the bench watches.
+    static inline Vec2Int size{540, 960};
+
     explicit WatchedGame(Devices devices);
     ~WatchedGame() override;
 

@@ -13,6 +13,7 @@ void EdgeFilter::Paint(unsigned pictureTexture) const
 {
     m_Program.Use();
     m_Program.Set("uPicture", Shaders::kPictureUnit);
+    m_Program.Set("uWalkSteps", Shaders::kEdgeWalkSteps);
     glActiveTexture(GL_TEXTURE0 + Shaders::kPictureUnit);
     glBindTexture(GL_TEXTURE_2D, pictureTexture);
     // Its one triangle's corners come from the vertex shader, so it reads no attributes.

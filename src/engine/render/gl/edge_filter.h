@@ -12,8 +12,7 @@ class EdgeFilter
 public:
     EdgeFilter();
 
-    // Smooths the picture's edges into the target that is bound, which must hold a copy of it: only the pixels on
-    // edges are painted.
+    // Paints the picture, its edges smoothed, into the whole of the target that is bound, which is of its size.
     void Paint(unsigned pictureTexture) const;
 
 private:

@@ -198,14 +198,17 @@ void FramePainter::MarkFloorWithin(const Opening& opening, float radius)
 }
 
 // A GPU smooths the world's edges with four samples a pixel, which cost it little. A software driver would spend
-// most of its rasterising on them, so there the world is drawn with one sample a pixel, copied, and its edges
-// filtered. Either way only the world is smoothed: the overlays are painted after, and their text stays as sharp as
+// most of its rasterising on them, so there the world is drawn with one sample a pixel and filtered into the
+// picture. Either way only the world is smoothed: the overlays are painted after, and their text stays as sharp as
 // it was drawn.
 void FramePainter::SmoothWorldIntoPicture()
 {
-    m_World.ResolveInto(m_Picture);
     if (m_Rasteriser == Rasteriser::Gpu)
+    {
+        m_World.ResolveInto(m_Picture);
         return;
+    }
+    m_Picture.Bind(m_World.size());
     SetTransparent(false);
     m_EdgeFilter.Paint(m_World.texture());
 }

@@ -180,7 +180,12 @@ void main()
 // Finds where the brightness steps between neighbours, and which way that edge runs. It then walks along the edge
 // to both of its ends, or as far as it may: where the pixel lies along a stair-step tells how much of the pixel
 // across the edge to blend in, as coverage would. A pixel that stands out from all its neighbours, too small to have
-// an edge, is blended toward them a little.
+// an edge, is blended toward them a little. Every pixel is painted, those off the edges as they are.
+//
+// Without a GPU each block of pixels runs the whole shader, whatever its branches, and every read of the picture
+// costs, a bilinear one the more. So the first reads on each side of the edge and the blend with the pixel across are
+// worked out from the neighbours already read, and the walk's length is a uniform: a constant would have the walk
+// unrolled, and every pixel would pay for all its steps.
 constexpr const char* kEdgeFilterFragment = R"(
 uniform sampler2D uPicture;
 out vec4 oColor;
@@ -188,8 +193,8 @@ out vec4 oColor;
 const float kLeastContrast = 0.0312;   // brightness steps smaller than this are left alone,
 const float kLeastShare = 0.125;       // and those smaller than this share of the brightest neighbour
 const float kLoneBlend = 0.75;         // at most, for a pixel unlike all its neighbours
-const int kWalkSteps = 10;
-const float kStride[kWalkSteps] = float[](1.0, 1.5, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0, 4.0, 8.0); // pixels
+const float kStride[10] = float[](1.0, 1.5, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0, 4.0, 8.0); // pixels
+uniform int uWalkSteps;                // as many as those
 
 float Brightness(vec3 color)
 {
@@ -205,9 +210,9 @@ ivec2 texel; // this pixel's
 ivec2 last;  // the last texel of the picture
 
 // A neighbour's own value, unfiltered, which costs less.
-float Near(int right, int up)
+vec3 Near(int right, int up)
 {
-    return Brightness(texelFetch(uPicture, clamp(texel + ivec2(right, up), ivec2(0), last), 0).rgb);
+    return texelFetch(uPicture, clamp(texel + ivec2(right, up), ivec2(0), last), 0).rgb;
 }
 
 void main()
@@ -216,14 +221,14 @@ void main()
     last = textureSize(uPicture, 0) - 1;
     vec2 pixel = 1.0 / vec2(last + 1);
     vec2 uv = gl_FragCoord.xy * pixel;
-    float m = Near(0, 0);
-    float n = Near(0, 1), s = Near(0, -1), e = Near(1, 0), w = Near(-1, 0);
+    vec3 here = Near(0, 0), up = Near(0, 1), down = Near(0, -1), right = Near(1, 0), left = Near(-1, 0);
+    float m = Brightness(here);
+    float n = Brightness(up), s = Brightness(down), e = Brightness(right), w = Brightness(left);
     float brightest = max(m, max(max(n, s), max(e, w)));
     float contrast = brightest - min(m, min(min(n, s), min(e, w)));
-    // The picture is there already. Without a GPU, a block of pixels that all end here skips the rest.
-    if (contrast < max(kLeastContrast, kLeastShare * brightest))
-        discard;
-    float ne = Near(1, 1), nw = Near(-1, 1), se = Near(1, -1), sw = Near(-1, -1);
+    bool isOnEdge = contrast >= max(kLeastContrast, kLeastShare * brightest);
+    float ne = Brightness(Near(1, 1)), nw = Brightness(Near(-1, 1));
+    float se = Brightness(Near(1, -1)), sw = Brightness(Near(-1, -1));
 
     // An edge that runs along the rows changes most from row to row.
     float betweenRows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
@@ -234,21 +239,23 @@ void main()
     float before = alongRows ? s : w;
     float after = alongRows ? n : e;
     // The edge lies toward the neighbour that differs the more.
-    float beyond = after;
-    if (abs(before - m) >= abs(after - m))
-    {
-        across = -across;
-        beyond = before;
-    }
+    bool isAfter = abs(before - m) < abs(after - m);
+    across = isAfter ? across : -across;
+    float beyond = isAfter ? after : before;
+    vec3 beyondColor = alongRows ? (isAfter ? up : down) : (isAfter ? right : left);
     float onEdge = 0.5 * (m + beyond);
-    float endsAt = 0.25 * abs(beyond - m);
+    // Off the edges the walk ends where it starts.
+    float endsAt = isOnEdge ? 0.25 * abs(beyond - m) : 0.0;
 
     // Half a pixel across, on the edge itself, where the filtered texture reads `onEdge` for as long as it goes on.
+    // The first reads, a pixel along, are halfway between two neighbours.
     vec2 back = uv + 0.5 * across - along;
     vec2 ahead = uv + 0.5 * across + along;
-    float backEnd = BrightnessAt(back) - onEdge;
-    float aheadEnd = BrightnessAt(ahead) - onEdge;
-    for (int walked = 0; walked < kWalkSteps; ++walked)
+    float backBeside = alongRows ? (isAfter ? nw : sw) : (isAfter ? se : sw);
+    float aheadBeside = alongRows ? (isAfter ? ne : se) : (isAfter ? ne : nw);
+    float backEnd = 0.5 * ((alongRows ? w : s) + backBeside) - onEdge;
+    float aheadEnd = 0.5 * ((alongRows ? e : n) + aheadBeside) - onEdge;
+    for (int walked = 0; walked < uWalkSteps; ++walked)
     {
         bool isBackDone = abs(backEnd) >= endsAt;
         bool isAheadDone = abs(aheadEnd) >= endsAt;
@@ -275,8 +282,8 @@ void main()
 
     float around = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
     float lone = smoothstep(0.0, 1.0, clamp(abs(around - m) / contrast, 0.0, 1.0));
-    shift = max(shift, lone * lone * kLoneBlend);
-    oColor = vec4(textureLod(uPicture, uv + shift * across, 0.0).rgb, 1.0);
+    shift = isOnEdge ? max(shift, lone * lone * kLoneBlend) : 0.0;
+    oColor = vec4(mix(here, beyondColor, shift), 1.0);
 })";
 
 std::string Constant(const char* name, float value)

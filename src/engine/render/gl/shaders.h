@@ -27,7 +27,8 @@ ShaderSource ForMeshes(Shading shading);
 ShaderSource ForDrawLists();
 // Takes a draw list and paints a soft spot over each of its pictures.
 ShaderSource ForShadows();
-// Smooths the edges in a picture, drawn over the whole target: see `EdgeFilter`.
+// Smooths the edges in a picture, drawn over the whole target: see `EdgeFilter`. Its `uWalkSteps` is this.
 ShaderSource ForEdgeFilter();
+inline constexpr int kEdgeWalkSteps = 10;
 
 } // namespace Engine::Shaders
