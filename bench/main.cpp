@@ -1,3 +1,4 @@
+#include "app/scene/launch_flags.h"
 #include "child_process.h"
 #include "field_measures.h"
 #include "hitches.h"
@@ -112,18 +113,18 @@ int main(int argc, char** argv)
         std::set<std::string> only;
         std::optional<std::pair<int, int>> hitchLevels;
         std::optional<std::string> firstFrameFolder;
-        std::pair<int, int> size{WatchedGame::size.x, WatchedGame::size.y};
 
         CLI::App parser("Measures the game as the bot plays it; the last line is JSON. See docs/testing.md.");
         parser.add_option("--only", only, "The figures to measure")->delimiter(',')->check(CLI::IsMember(kFigures));
         parser.add_option("--level", measurements.chosenLevel, "Use it as the busiest and the largest level");
         parser.add_option("--hitches", hitchLevels,
                           "In place of the figures, list the slow frames from level to level");
-        parser.add_option("--size", size, "The picture's size in pixels (540x960)")->delimiter('x');
+        parser.add_option_function<std::string>(
+            "--size", [](const std::string& text) { WatchedGame::size = Vexlo::LaunchFlags::ParseSize(text); },
+            "The picture's size in pixels (540x960)");
         parser.add_option(kFirstFrameFlag, firstFrameFolder)->group("");
         CLI11_PARSE(parser, argc, argv);
 
-        WatchedGame::size = {size.first, size.second};
         UseUnseenDevices();
         if (firstFrameFolder)
             ShowFirstFrame(*firstFrameFolder);

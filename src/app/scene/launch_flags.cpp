@@ -10,7 +10,9 @@ namespace
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
 
-Vec2Int ParseSize(const std::string& text)
+} // namespace
+
+Vec2Int LaunchFlags::ParseSize(const std::string& text)
 {
     Vec2Int size;
     char separator = 0;
@@ -21,8 +23,6 @@ Vec2Int ParseSize(const std::string& text)
                                    fmt::format("give WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
     return size;
 }
-
-} // namespace
 
 void LaunchFlags::AddTo(CLI::App& parser)
 {

@@ -20,6 +20,8 @@ struct LaunchFlags
 
     // The parser writes into this record.
     void AddTo(CLI::App& parser);
+    // Reads a `--size` of WIDTHxHEIGHT, and fails as the parser does on one that is malformed or out of bounds.
+    static Vec2Int ParseSize(const std::string& text);
 };
 
 } // namespace Vexlo

@@ -341,48 +341,55 @@ TEST_F(RendererTest, TheWorldsEdgesAreSmoothedAndTheOverlaysAreNot)
 }
 
 // A long shallow edge of white on black is a stair of long steps. Smoothed, each pixel along it is about as bright as
-// the share of it that the shape covers.
+// the share of it that the shape covers. An edge that runs along the rows and one that runs along the columns are
+// smoothed from different neighbours.
 TEST_F(RendererTest, TheWorldsEdgesAreAsBrightAsTheShareOfEachPixelThatTheyCover)
 {
-    // Its upper edge runs through the middle of the screen, rising 8 pixels across it.
-    const Quat slant = AngleAxis(4.f, kUp);
-    AddBlock(slant * Vec3{0.f, 0.f, -15.f}, {30.f, 0.1f, 30.f}, Flat(kWhite, DrawStage::Things))
-        .object()
-        .SetLocalRotation(slant);
-    const Vec3 left = camera.WorldToScreenPoint(slant * Vec3{-10.f, 0.f, 0.f});
-    const Vec3 right = camera.WorldToScreenPoint(slant * Vec3{10.f, 0.f, 0.f});
-    const auto edgeAt = [&](float x) { return left.y + (right.y - left.y) * (x - left.x) / (right.x - left.x); };
-    // The share of the pixel below the edge, in pixels from the bottom left.
-    const auto coverage = [&](int x, int y) {
-        constexpr int kSteps = 16;
-        int covered = 0;
-        for (int i = 0; i < kSteps; ++i)
-            for (int j = 0; j < kSteps; ++j)
-                covered += y + (j + 0.5f) / kSteps < edgeAt(x + (i + 0.5f) / kSteps);
-        return static_cast<float>(covered) / (kSteps * kSteps);
-    };
-
+    SceneObject& block = AddBlock({}, {30.f, 0.1f, 30.f}, Flat(kWhite, DrawStage::Things)).object();
     Window::Current();
-    for (const Rasteriser rasteriser : {Rasteriser::Gpu, Rasteriser::Software})
+    // Each edge runs through the middle of the screen, 4 degrees off the rows or off the columns.
+    for (const float turn : {4.f, 94.f})
     {
-        FramePainter painter(rasteriser);
-        painter.Paint();
-        const Bitmap shot = painter.ReadPixels();
-        float error = 0.f;
-        float worst = 0.f;
-        int crossed = 0;
-        for (int x = 4; x < shot.width() - 4; ++x)
-            for (int y = 70; y < 90; ++y)
-                if (const float share = coverage(x, y); share > 0.f && share < 1.f)
-                {
-                    const float off = std::abs(shot.At(x, shot.height() - 1 - y).r / 255.f - share);
-                    error += off;
-                    worst = std::max(worst, off);
-                    ++crossed;
-                }
-        ASSERT_GT(crossed, 100);
-        EXPECT_LT(error / crossed, 0.08f) << static_cast<int>(rasteriser);
-        EXPECT_LT(worst, 0.35f) << static_cast<int>(rasteriser);
+        const Quat slant = AngleAxis(turn, kUp);
+        block.SetPositionAndRotation(slant * Vec3{0.f, -0.1f, -15.f}, slant);
+        const Vec3 from = camera.WorldToScreenPoint(slant * Vec3{-10.f, 0.f, 0.f});
+        const Vec3 to = camera.WorldToScreenPoint(slant * Vec3{10.f, 0.f, 0.f});
+        const Vec3 inside = camera.WorldToScreenPoint(slant * Vec3{0.f, 0.f, -15.f});
+        // Which side of the edge a point of the screen lies on.
+        const auto side = [&](float x, float y) {
+            return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x) > 0.f;
+        };
+        // The share of the pixel that the block covers, in pixels from the bottom left.
+        const auto coverage = [&](int x, int y) {
+            constexpr int kSteps = 16;
+            int covered = 0;
+            for (int i = 0; i < kSteps; ++i)
+                for (int j = 0; j < kSteps; ++j)
+                    covered += side(x + (i + 0.5f) / kSteps, y + (j + 0.5f) / kSteps) == side(inside.x, inside.y);
+            return static_cast<float>(covered) / (kSteps * kSteps);
+        };
+
+        for (const Rasteriser rasteriser : {Rasteriser::Gpu, Rasteriser::Software})
+        {
+            FramePainter painter(rasteriser);
+            painter.Paint();
+            const Bitmap shot = painter.ReadPixels();
+            float error = 0.f;
+            float worst = 0.f;
+            int crossed = 0;
+            for (int x = 4; x < shot.width() - 4; ++x)
+                for (int y = 4; y < shot.height() - 4; ++y)
+                    if (const float share = coverage(x, y); share > 0.f && share < 1.f)
+                    {
+                        const float off = std::abs(shot.At(x, shot.height() - 1 - y).r / 255.f - share);
+                        error += off;
+                        worst = std::max(worst, off);
+                        ++crossed;
+                    }
+            ASSERT_GT(crossed, 100) << turn;
+            EXPECT_LT(error / crossed, 0.08f) << turn << " " << static_cast<int>(rasteriser);
+            EXPECT_LT(worst, 0.35f) << turn << " " << static_cast<int>(rasteriser);
+        }
     }
 }
 
